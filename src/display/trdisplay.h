@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace oskel {
+
+enum class TFormats { rfFIX, rfSCI, rfENG, rfTXT };
+enum class TRadixMarks { rmDot, rmComma };
+
+// The number formatter: turns a number text into the text of the eleven-position display
+// in FIX, SCI or ENG, or in the editing format while a number is being keyed.
+class TRDisplay {
+public:
+    using TOnChangeEvent = std::function<void(const TRDisplay&)>;
+
+    explicit TRDisplay(char systemDecimalSeparator = '.') : DecimalSeparator(systemDecimalSeparator) {}
+
+    // Every setter stores its value and formats again, then raises OnChange.
+    void SetFormat(TFormats value);
+    void SetRadixLength(int value);
+    void SetInput(const std::string& value);
+    void SetRadixMark(TRadixMarks value);
+    void SetNumberOfDigits(int value);
+    void SetExponentSize(int value);
+    void SetEditing(bool value);
+    void SetSystemDecimalSeparator(char value) { DecimalSeparator = value; }
+
+    TOnChangeEvent OnChange;
+
+    TFormats Format() const { return FormatValue; }
+    int RadixLength() const { return RadixLengthValue; }
+    const std::string& Input() const { return InputValue; }
+    TRadixMarks RadixMark() const { return RadixMarkValue; }
+    int NumberOfDigits() const { return NumberOfDigitsValue; }
+    int ExponentSize() const { return ExponentSizeValue; }
+    bool Editing() const { return EditingValue; }
+    const std::string& OutputString() const { return Output; }
+
+private:
+    void Update();
+
+    char DecimalSeparator;
+    TFormats FormatValue = TFormats::rfFIX;
+    int RadixLengthValue = 4;
+    std::string InputValue;
+    TRadixMarks RadixMarkValue = TRadixMarks::rmComma;
+    int NumberOfDigitsValue = 11;
+    int ExponentSizeValue = 2;
+    bool EditingValue = false;
+    std::string Output;
+};
+
+}  // namespace oskel

@@ -1,0 +1,28 @@
+#include "engine/calculator.h"
+
+namespace oskel {
+
+Calculator::Calculator(Host& host) : HostRef(host) {
+    RDisplay1.OnChange = [this](const TRDisplay& sender) { dShow(sender.OutputString()); };
+}
+
+void Calculator::SetSystemDecimalSeparator(char separator) {
+    DecimalSeparator = separator;
+    RDisplay1.SetSystemDecimalSeparator(separator);
+}
+
+void Calculator::FormShow() {
+    OperatingMode = RunMode;
+    EntryInProgress = false;
+    StackLiftEnabled = true;
+    Program.clear();
+    RandomSeed = static_cast<std::uint32_t>(HostRef.PerformanceCounter());
+    ShowRunningMessage = false;
+    dShow(std::string(11, ' '));
+}
+
+void Calculator::PendingOperation(const char* name) {
+    HostRef.ShowMessage(std::string("Undeclared function ") + name);
+}
+
+}  // namespace oskel

@@ -1,0 +1,212 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "display/display_model.h"
+#include "display/trdisplay.h"
+#include "engine/host.h"
+#include "engine/machine_state.h"
+
+namespace oskel {
+
+// The calculator: the machine state and every operation on it. Operations are named
+// after their keys (f-shifted with the prefix f, g-shifted with g); their definitions
+// live in the folder of their subsystem.
+class Calculator : protected MachineState {
+public:
+    explicit Calculator(Host& host);
+
+    const MachineState& State() const { return *this; }
+    MachineState& State() { return *this; }
+    const DisplayModel& Screen() const { return Lcd; }
+    Host& GetHost() { return HostRef; }
+
+    // The host's decimal separator, used by every conversion between numbers and texts.
+    char SystemDecimalSeparator() const { return DecimalSeparator; }
+    void SetSystemDecimalSeparator(char separator);
+
+    // Start-up: run mode, empty program, random generator seeded from the clock, blank display.
+    void FormShow();
+
+    // Key input and shift keys
+    void Click(int keycode);             // a click on any key button: f and g included
+    void Frame21tb1Click(int keycode);  // every key other than f and g
+    void Frame21tb8Click();              // f
+    void Frame21tb12Click();             // g
+    void SetFShift(bool value);
+    void SetGShift(bool value);
+    void SetNoShift();
+
+    // Decoding and dispatch
+    int CheckValid(std::string_view text);
+    void Execute(int number);
+
+    // Stack and arithmetic
+    void Enter();
+    void StackDown();
+    void Plus();
+    void Minus();
+    void Multiply();
+    void Divide();
+    void RollDown();
+    void gRollUp();
+    void ExchangeXY();
+    void gClearx();
+    void gLastX();
+
+    // Elementary functions
+    void SquareRoot();
+    void RaiseToEPower();
+    void RaiseTo10Power();
+    void RaiseToNPower();
+    void Reciproke();
+    void Sinus();
+    void Cosinus();
+    void Tangens();
+    void gArcSin();
+    void gArcCos();
+    void gArcTan();
+    void fHypSin();
+    void fHypCos();
+    void fHypTan();
+    void gArcHypSin();
+    void gArcHypCos();
+    void gArcHypTan();
+    void gSquare();
+    void gNatLog();
+    void gTenLog();
+    void gPercent();
+    void gDeltaPercent();
+    void gAbsolut();
+    void fPi();
+    void fRandom();
+    void StoRandom();
+    void fFrac();
+    void gInt();
+    void gRound();
+    void gDeg();
+    void gRad();
+    void gGRD();
+
+    // Gamma, factorial and probability
+    void fFaculteit();
+    void fPyx();
+    void gCxy();
+
+    // Statistics
+    void SigmaPlus();
+    void gSigmaMinus();
+    void gMeanX();
+    void gStandardDev();
+    void fLR();
+    void fyr();
+    void RCLSigma();
+    void fClearSigma();
+
+    // Storage registers and indirect addressing
+    void STO(int index, double value);
+    void STODiv(int index, double value);
+    void STOMult(int index, double value);
+    void STOMinus(int index, double value);
+    void STOPlus(int index, double value);
+    void RCL(int index);
+    void Sto_i();
+    void StoI();
+    void StoDiv_i();
+    void StoMult_i();
+    void StoMinus_i();
+    void StoPlus_i();
+    void RCL_i();
+    void RCLI();
+    void fExchangeXI();
+    void fExchangeX_i();
+    void fClearReg();
+
+    // Conversions
+    void fToHMS();
+    void gToH();
+    void fToRAD();
+    void gToDEG();
+    void fToRadSys();
+    void gToPolar();
+
+    // Program memory and editing
+    void StoreProgramStep();
+    void SST();
+    void gBST();
+    void gPR();
+    void fClearPRGM();
+    void gMem();
+
+    // Program execution
+    void RunProg();
+    void Timer1Timer();
+    void RS();
+    void fA();
+    void fB();
+    void fC();
+    void fD();
+    void fE();
+    void fLBL();
+    void GTO();
+    void GSB();
+    void GTOI();
+    void GSBI();
+    void gRTN();
+    void fPSE();
+    void fUser();
+    void ShowRunning1Click();
+
+    // Tests, flags and loop counters
+    void fxEQy();
+    void fxGTy();
+    void fxLEy();
+    void fxNEy();
+    void gxEQ0();
+    void gxGT0();
+    void gxLT0();
+    void gxNE0();
+    void gSF(int flag);
+    void gCF(int flag);
+    void gCheckF(int flag);
+    void fDSE();
+    void fISG();
+
+    // Number entry
+    void AddRadix();
+    void ChangeSign();
+    void StartEEX();
+    void EEX();
+    void RemoveDigit();
+
+    // Display formats
+    void fFix();
+    void fSci();
+    void fEng();
+
+    // Display and messages
+    void dShow(std::string_view text);
+    void Display();
+    void Error(const std::string& text);
+    void StdMsg(const std::string& text);
+    void ShowProgStep(const std::string& text);
+    void Delay(unsigned milliseconds);
+    void fPrefix();
+    // The text "Copy to clipboard" puts on the clipboard.
+    std::string ClipboardText() const;
+    void Copytoclipboard1Click();
+
+private:
+    // Stands in for an operation that is not built yet.
+    void PendingOperation(const char* name);
+
+    Host& HostRef;
+    char DecimalSeparator = '.';
+    DisplayModel Lcd;
+    TRDisplay RDisplay1;
+    std::uint32_t RandomSeed = 0;  // RAN#: 32-bit linear congruential generator
+};
+
+}  // namespace oskel

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace oskel {
+
+// What the calculator needs from its surroundings. The desktop window implements it
+// with the real event loop and timer; HeadlessHost with a virtual clock.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Lets pending events run: key presses, menu commands, run-timer ticks, repaints.
+    virtual void ProcessMessages() = 0;
+    // Waits the given time while pending events keep running.
+    virtual void Delay(unsigned milliseconds) = 0;
+    // Milliseconds since some fixed moment.
+    virtual std::uint64_t TickCount() = 0;
+    // A high-resolution counter, used to seed the random generator.
+    virtual std::uint64_t PerformanceCounter() = 0;
+
+    // The run timer: while enabled, the host calls Calculator::Timer1Timer every interval.
+    virtual void SetRunTimer(bool enabled, int intervalMilliseconds) = 0;
+
+    // A modal message box, e.g. "Floating point overflow." or "Undeclared function -2".
+    virtual void ShowMessage(const std::string& text) = 0;
+    // A text that the calculator shows on its display as a message (Error, StdMsg,
+    // ShowProgStep, CLEAR PREFIX). The display itself is already written; this is a notice.
+    virtual void MessageShown(const std::string& /*text*/) {}
+    // The digits or annunciators changed and should be repainted.
+    virtual void DisplayChanged() {}
+    // The stack and register windows should show the current values.
+    virtual void UpdateRegisterWindows() {}
+    // The program memory window should refresh; full when program lines changed.
+    virtual void UpdateFrmProg(bool /*full*/) {}
+    // The three inspector windows are hidden and their menu checks cleared (Reinit).
+    virtual void HideInspectorWindows() {}
+    // The radix-mark menu items show which mark is in use.
+    virtual void SetRadixMarkChecks(char /*radixMark*/) {}
+
+    // ON: close the application (saving the state), or hide it to the notification area.
+    virtual void CloseApplication() = 0;
+    virtual void HideApplication() = 0;
+
+    // Plain text onto the system clipboard.
+    virtual void SetClipboardText(const std::string& text) = 0;
+};
+
+}  // namespace oskel

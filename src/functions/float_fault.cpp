@@ -1,0 +1,40 @@
+#include "functions/float_fault.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace oskel {
+
+namespace {
+
+const char* FaultMessage(FloatFault::Kind kind) {
+    switch (kind) {
+        case FloatFault::Kind::Overflow: return "Floating point overflow";
+        case FloatFault::Kind::DivisionByZero: return "Floating point division by zero";
+        case FloatFault::Kind::Invalid: break;
+    }
+    return "Invalid floating point operation";
+}
+
+}  // namespace
+
+FloatFault::FloatFault(Kind kind) : std::runtime_error(FaultMessage(kind)), KindValue(kind) {}
+
+long double Checked(long double value) {
+    if (std::isnan(value)) throw FloatFault(FloatFault::Kind::Invalid);
+    if (std::isinf(value)) throw FloatFault(FloatFault::Kind::Overflow);
+    return value;
+}
+
+double StoreDouble(long double value) {
+    const double stored = static_cast<double>(Checked(value));
+    if (std::isinf(stored)) throw FloatFault(FloatFault::Kind::Overflow);
+    return stored;
+}
+
+long double CheckedDivide(long double y, long double x) {
+    if (x == 0) throw FloatFault(y == 0 || std::isnan(y) ? FloatFault::Kind::Invalid : FloatFault::Kind::DivisionByZero);
+    return Checked(y / x);
+}
+
+}  // namespace oskel

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace oskel {
+
+// A floating-point fault that an operation did not guard. It leaves Execute; the key
+// handler shows its message with a full stop appended, the run loop stops the run.
+class FloatFault : public std::runtime_error {
+public:
+    enum class Kind { Overflow, DivisionByZero, Invalid };
+
+    explicit FloatFault(Kind kind);
+    Kind FaultKind() const { return KindValue; }
+
+private:
+    Kind KindValue;
+};
+
+// A computed value as the registers take it: an infinite value from finite operands
+// is an overflow, a NaN an invalid operation, and so is a finite extended value that
+// does not fit into a double. Underflow rounds silently.
+long double Checked(long double value);
+double StoreDouble(long double value);
+// Y / X with the division-by-zero and 0/0 faults of the hardware.
+long double CheckedDivide(long double y, long double x);
+
+}  // namespace oskel

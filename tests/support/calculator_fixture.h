@@ -1,0 +1,36 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "engine/calculator.h"
+#include "engine/headless_host.h"
+
+namespace oskel::testing {
+
+// A calculator on a headless host, as the command-line front end builds it.
+class CalculatorFixture : public ::testing::Test {
+protected:
+    CalculatorFixture() {
+        Host.Attach(Calc);
+        Calc.FormShow();
+    }
+
+    // Clicks the keys in order; a program run started by a key runs to its end first.
+    void Press(std::initializer_list<int> keycodes) {
+        for (int keycode : keycodes) {
+            Calc.Click(keycode);
+            Host.RunUntilStopped(1'000'000);
+        }
+    }
+
+    const MachineState& State() const { return Calc.State(); }
+    double X() const { return Calc.State().Registers[0]; }
+    double Y() const { return Calc.State().Registers[1]; }
+
+    HeadlessHost Host;
+    Calculator Calc{Host};
+};
+
+}  // namespace oskel::testing
