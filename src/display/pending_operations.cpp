@@ -68,4 +68,14 @@ void Calculator::Copytoclipboard1Click() {
     PendingOperation("Copytoclipboard1Click");
 }
 
+void Calculator::DigitKey(int) {
+    PendingOperation("DigitKey");
+}
+
+void Calculator::ChangeExponentSign() {
+    PendingOperation("ChangeExponentSign");
+}
+
+void Calculator::EndErrorMessage() {}
+
 }  // namespace oskel

@@ -159,6 +159,11 @@ public:
     void fUser();
     void ShowRunning1Click();
 
+    // Program files ("Load program ...", "Save program as ..."): false after a failure,
+    // which is reported through Host::ShowMessage and changes nothing.
+    bool LoadProgram(const std::string& path);
+    bool SaveProgram(const std::string& path);
+
     // Tests, flags and loop counters
     void fxEQy();
     void fxGTy();
@@ -175,11 +180,19 @@ public:
     void fISG();
 
     // Number entry
+    void DigitKey(int number);   // the digit step (0..9) and the radix step (48)
+    void ChangeExponentSign();   // CHS during exponent entry
     void AddRadix();
     void ChangeSign();
     void StartEEX();
     void EEX();
     void RemoveDigit();
+
+    // State file "Oskel0.ini" in the state directory
+    void SetStateDirectory(const std::string& directory);
+    bool SaveOskel();  // false when the file could not be written (reported to the user)
+    void GetPrevState();
+    void Reinit1Click();
 
     // Display formats
     void fFix();
@@ -194,6 +207,8 @@ public:
     void ShowProgStep(const std::string& text);
     void Delay(unsigned milliseconds);
     void fPrefix();
+    // A key pressed while an error message shows ends the message first.
+    void EndErrorMessage();
     // The text "Copy to clipboard" puts on the clipboard.
     std::string ClipboardText() const;
     void Copytoclipboard1Click();

@@ -147,4 +147,14 @@ void Calculator::fISG() {
     PendingOperation("fISG");
 }
 
+bool Calculator::LoadProgram(const std::string&) {
+    PendingOperation("LoadProgram");
+    return false;
+}
+
+bool Calculator::SaveProgram(const std::string&) {
+    PendingOperation("SaveProgram");
+    return false;
+}
+
 }  // namespace oskel
