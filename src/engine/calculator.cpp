@@ -21,6 +21,19 @@ void Calculator::FormShow() {
     dShow(std::string(11, ' '));
 }
 
+void Calculator::EnableTimer1(bool enabled) {
+    Timer1Enabled = enabled;
+    HostRef.SetRunTimer(enabled, Timer1Interval);
+}
+
+void Calculator::EndRun() {
+    EnableTimer1(false);
+    StopRequested = false;
+    EntryInProgress = false;
+    StackLiftEnabled = true;
+    OperatingMode = RunMode;
+}
+
 void Calculator::PendingOperation(const char* name) {
     HostRef.ShowMessage(std::string("Undeclared function ") + name);
 }

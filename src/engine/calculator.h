@@ -30,6 +30,11 @@ public:
     // Start-up: run mode, empty program, random generator seeded from the clock, blank display.
     void FormShow();
 
+    // The run timer: Timer1Enabled mirrors it, Timer1Interval is its interval.
+    void EnableTimer1(bool enabled);
+    // Ends a program run the way the run loop does when asked to stop (no display refresh).
+    void EndRun();
+
     // Key input and shift keys
     void Click(int keycode);             // a click on any key button: f and g included
     void Frame21tb1Click(int keycode);  // every key other than f and g
@@ -133,6 +138,7 @@ public:
     void gToPolar();
 
     // Program memory and editing
+    void DeleteProgramStep();  // the program-mode branch of RemoveDigit
     void StoreProgramStep();
     void SST();
     void gBST();

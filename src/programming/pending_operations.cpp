@@ -3,6 +3,10 @@
 
 namespace oskel {
 
+void Calculator::DeleteProgramStep() {
+    PendingOperation("DeleteProgramStep");
+}
+
 void Calculator::StoreProgramStep() {
     PendingOperation("StoreProgramStep");
 }
