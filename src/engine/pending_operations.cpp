@@ -31,11 +31,6 @@ void Calculator::SetNoShift() {
     PendingOperation("SetNoShift");
 }
 
-int Calculator::CheckValid(std::string_view) {
-    PendingOperation("CheckValid");
-    return -1;
-}
-
 void Calculator::Execute(int) {
     PendingOperation("Execute");
 }
