@@ -1,6 +1,21 @@
+// oskel-cli: the calculator without a window, for scripts, tests and the terminal.
 #include <iostream>
 
-int main() {
-    std::cout << "oskel-cli\n";
-    return 0;
+#include "cli/options.h"
+#include "cli/run_driver.h"
+
+int main(int argc, char** argv) {
+    using oskel::cli::ParsedCommandLine;
+    const ParsedCommandLine parsed = oskel::cli::ParseCommandLine(argc, argv);
+    switch (parsed.Result) {
+        case ParsedCommandLine::Outcome::Help:
+            std::cout << parsed.Text;
+            return 0;
+        case ParsedCommandLine::Outcome::Error:
+            std::cerr << "oskel-cli: " << parsed.Text << '\n';
+            return 2;
+        case ParsedCommandLine::Outcome::Run:
+            break;
+    }
+    return oskel::cli::RunCli(parsed.Options);
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "display/display_model.h"
+#include "engine/machine_state.h"
+
+namespace oskel::cli {
+
+// A number as JSON: integral values as integers, others in their shortest round-trip
+// form, non-finite ones as the strings "inf", "-inf" and "nan".
+nlohmann::ordered_json JsonNumber(double value);
+
+// The whole report of --json: display, stack, registers, flags, modes, program and the
+// messages shown, in that order.
+nlohmann::ordered_json JsonReport(const MachineState& state, const DisplayModel& screen,
+                                  const std::vector<std::string>& messages);
+
+}  // namespace oskel::cli

@@ -1,0 +1,79 @@
+#include "cli/options.h"
+
+#include <CLI/CLI.hpp>
+
+#include "cli/key_names.h"
+
+namespace oskel::cli {
+
+namespace {
+
+constexpr const char* Description =
+    "Presses the keys of the Oskel calculator in order, as clicks on its keys, then prints\n"
+    "the display. A program run started by a key runs to its end before the next key.\n"
+    "With \"-\" as the only KEY, keys are read from standard input, separated by white\n"
+    "space; \"#\" starts a comment. With no KEY and a terminal on standard input, keys are\n"
+    "read line by line and the display is printed after each line. ON ends the session.";
+
+constexpr const char* ExitStatus =
+    "Exit status: 0 done; 1 a file could not be read or written; 2 bad option or key.\n";
+
+const CLI::Validator PointOrComma(
+    [](std::string& value) { return value == "." || value == "," ? "" : "must be \".\" or \",\", not \"" + value + "\""; },
+    "C");
+
+const CLI::Validator WholeNumber(
+    [](std::string& value) {
+        const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
+        return digits && value.size() <= 19 ? "" : "must be a whole number from 0 to 10^19, not \"" + value + "\"";
+    },
+    "N");
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
+    ParsedCommandLine parsed;
+    CliOptions& options = parsed.Options;
+    std::string decimalSeparator = ".";
+    std::string radixMark;
+
+    CLI::App app(Description, "oskel-cli");
+    app.footer(std::string("\n") + KeyNamesHelp() + "\n" + ExitStatus);
+    app.add_flag("--json", options.Json, "print the whole state as one JSON object");
+    app.add_flag("--trace", options.Trace, "after each key print the key, a tab and the display");
+    app.add_option("--decimal-separator", decimalSeparator,
+                   "the system's decimal separator, \".\" (default) or \",\"")
+        ->check(PointOrComma)
+        ->option_text("C");
+    app.add_option("--radix-mark", radixMark, "the radix mark the display shows, \".\" or \",\"")
+        ->check(PointOrComma)
+        ->option_text("C");
+    app.add_option("--load", options.LoadFile, "load a program file before the keys")->option_text("FILE");
+    app.add_option("--save", options.SaveFile, "save the program to a file after the keys")->option_text("FILE");
+    app.add_option("--state-dir", options.StateDirectory,
+                   "read the state file from DIR at start, write it at the end")
+        ->check(CLI::ExistingDirectory)
+        ->option_text("DIR");
+    app.add_option("--max-steps", options.MaxSteps, "the most steps one program run may take (default 100000000)")
+        ->check(WholeNumber)
+        ->option_text("N");
+    app.add_option("KEY", options.Keys, "keycodes or key names, or \"-\" alone for standard input")
+        ->option_text(" ");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        parsed.Result = ParsedCommandLine::Outcome::Help;
+        parsed.Text = app.help();
+        return parsed;
+    } catch (const CLI::ParseError& error) {
+        parsed.Result = ParsedCommandLine::Outcome::Error;
+        parsed.Text = error.what();
+        return parsed;
+    }
+    options.DecimalSeparator = decimalSeparator.front();
+    if (!radixMark.empty()) options.RadixMark = radixMark.front();
+    return parsed;
+}
+
+}  // namespace oskel::cli

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "cli/cli_host.h"
+#include "cli/options.h"
+#include "engine/calculator.h"
+
+namespace oskel::cli {
+
+// One calculator on a headless host, driven by the command line: started from the
+// state directory when one is given, fed key by key, saved at the end as closing the
+// window does.
+class CliSession {
+public:
+    explicit CliSession(const CliOptions& options);
+    CliSession(const CliSession&) = delete;
+    CliSession& operator=(const CliSession&) = delete;
+
+    // Separator, state file, radix mark, program file. False when the program file
+    // could not be loaded (the message box says why).
+    bool Start();
+    // Clicks one key and lets a program run it starts go on to its end. Does nothing
+    // once ON has closed the calculator.
+    void Press(int keycode);
+    // Whether ON has closed the calculator: later keys are not pressed.
+    bool Closed() const { return Host.Closed; }
+    // Writes the program file and the state file as asked. False when one could not be
+    // written (the message box says why).
+    bool Finish();
+
+    std::string DisplayLine() const;
+    nlohmann::ordered_json Report() const;
+
+private:
+    void RunToEnd();
+    void StopRunAtBound();
+
+    const CliOptions& Options;
+    CliHost Host;
+    Calculator Calc{Host};
+};
+
+}  // namespace oskel::cli
