@@ -165,6 +165,18 @@ public:
     void fUser();
     void ShowRunning1Click();
 
+private:
+    // Copies the line at ProgramPointer into KeyBuffer and carries it out, as a tick does.
+    void ExecuteProgramLine();
+    // Ends a run whose step raised a fault and reports the fault as a key would.
+    void StopOnFault(const std::string& message);
+    // GTO / GTO I, GSB / GSB I and the label keys A..E once the label code is known.
+    void GoToLabel(const std::string& code);
+    void CallLabel(const std::string& code);
+    void StartAtLabel(const std::string& code);
+
+public:
+
     // Program files ("Load program ...", "Save program as ..."): false after a failure,
     // which is reported through Host::ShowMessage and changes nothing.
     bool LoadProgram(const std::string& path);

@@ -1,0 +1,136 @@
+// Labels, GTO, GSB, RTN and the label keys A..E.
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/calculator.h"
+#include "programming/label_search.h"
+
+namespace oskel {
+
+namespace {
+
+// The label code of a GTO or GSB line: at most two characters after its first blank.
+std::string LabelOperand(std::string_view line) {
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string_view::npos) return {};
+    return std::string(line.substr(blank + 1, 2));
+}
+
+// The line a running program is carrying out.
+std::string_view CurrentLine(const std::vector<std::string>& program, int pointer) {
+    if (pointer < 0 || pointer >= static_cast<int>(program.size())) return {};
+    return program[pointer];
+}
+
+std::string TrimBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+}  // namespace
+
+void Calculator::fLBL() {}
+
+void Calculator::GTO() {
+    if (OperatingMode == ProgramMode) return;
+    StackLiftEnabled = true;
+    EntryInProgress = false;
+    if (OperatingMode == Running) {
+        GoToLabel(LabelOperand(CurrentLine(Program, ProgramPointer)));
+    } else {
+        ProgramPointer = 0;
+        GoToLabel(LabelOperand(KeyBuffer));
+    }
+}
+
+void Calculator::GSB() {
+    if (OperatingMode == ProgramMode) return;
+    StackLiftEnabled = true;
+    EntryInProgress = false;
+    if (OperatingMode == Running) {
+        CallLabel(TrimBlanks(LabelOperand(CurrentLine(Program, ProgramPointer))));
+    } else {
+        ProgramPointer = 0;
+        // Keyed, the code starts at the fourth character: "32 11" calls A.
+        const std::string_view keys = KeyBuffer;
+        CallLabel(TrimBlanks(keys.substr(std::min<std::size_t>(3, keys.size()), 2)));
+    }
+}
+
+void Calculator::GTOI() {
+    if (OperatingMode == ProgramMode) return;
+    StackLiftEnabled = true;
+    EntryInProgress = false;
+    // Keyed, GTO I finds its label from the top, as keyed GTO does.
+    if (OperatingMode != Running) ProgramPointer = 0;
+    GoToLabel(IndirectLabelCode(Memory[MemI]));
+}
+
+void Calculator::GSBI() {
+    if (OperatingMode == ProgramMode) return;
+    StackLiftEnabled = true;
+    EntryInProgress = false;
+    if (OperatingMode != Running) ProgramPointer = 0;
+    CallLabel(IndirectLabelCode(Memory[MemI]));
+}
+
+void Calculator::GoToLabel(const std::string& code) {
+    ProgramPointer = code.empty() ? -1 : FindLabel(Program, LabelLine(code), ProgramPointer);
+    if (ProgramPointer < 0) {
+        Error("  Error 4  ");
+        return;
+    }
+    HostRef.UpdateFrmProg(false);
+}
+
+void Calculator::CallLabel(const std::string& code) {
+    const int returnAddress = ProgramPointer;
+    ProgramPointer = code.empty() ? -1 : FindLabel(Program, LabelLine(code), ProgramPointer);
+    if (ProgramPointer < 0) {
+        Error("  Error 4  ");  // a failed call leaves no return address behind
+        return;
+    }
+    if (OperatingMode == Running) {
+        ReturnStack.push_front(returnAddress);
+    } else {
+        RunProg();
+    }
+}
+
+void Calculator::gRTN() {
+    HostRef.UpdateFrmProg(false);
+    if (ReturnStack.empty()) {
+        StopRequested = true;
+        KeyBuffer.clear();
+        ProgramPointer = 0;
+        EntryInProgress = false;
+        StackLiftEnabled = true;
+        Display();
+        return;
+    }
+    ProgramPointer = ReturnStack.front();
+    ReturnStack.pop_front();
+}
+
+void Calculator::StartAtLabel(const std::string& code) {
+    EntryInProgress = false;
+    StackLiftEnabled = true;
+    ProgramPointer = FindLine(Program, LabelLine(code));
+    if (ProgramPointer < 0) {
+        ProgramPointer = 0;
+        Error("  Error 4  ");
+        return;
+    }
+    if (OperatingMode != Running) RunProg();
+}
+
+void Calculator::fA() { StartAtLabel("11"); }
+void Calculator::fB() { StartAtLabel("12"); }
+void Calculator::fC() { StartAtLabel("13"); }
+void Calculator::fD() { StartAtLabel("14"); }
+void Calculator::fE() { StartAtLabel("15"); }
+
+}  // namespace oskel

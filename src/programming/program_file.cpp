@@ -1,0 +1,115 @@
+#include "programming/program_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+namespace oskel {
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+std::string SystemReason(int error) {
+    return std::strerror(error);
+}
+
+// A fresh file beside `target`, opened exclusively so that no other file is overwritten.
+FileHandle CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& created,
+                                 int& error) {
+    // Names left behind by an interrupted save are skipped, never reused.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::filesystem::path candidate = target;
+        candidate += ".tmp" + std::to_string(attempt);
+        errno = 0;
+        if (std::FILE* file = std::fopen(candidate.string().c_str(), "wbx")) {
+            created = candidate;
+            return FileHandle(file);
+        }
+        error = errno;
+        if (error != EEXIST) break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitProgramText(std::string_view text) {
+    text = text.substr(0, text.find('\0'));
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        lines.emplace_back(text.substr(start, end - start));
+        const bool crlf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
+        start = end + (crlf ? 2 : 1);
+    }
+    return lines;
+}
+
+std::string ProgramText(const std::vector<std::string>& lines) {
+    std::size_t size = 0;
+    for (const std::string& line : lines) size += line.size() + 2;
+    std::string text;
+    text.reserve(size);
+    for (const std::string& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+ProgramFileContents ReadProgramFile(const std::string& path) {
+    ProgramFileContents contents;
+    errno = 0;
+    FileHandle file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        contents.Failure = SystemReason(errno);
+        return contents;
+    }
+    std::string text;
+    char block[65536];
+    std::size_t count;
+    while ((count = std::fread(block, 1, sizeof block, file.get())) > 0) text.append(block, count);
+    if (std::ferror(file.get())) {
+        contents.Failure = SystemReason(errno);
+        return contents;
+    }
+    contents.Lines = SplitProgramText(text);
+    return contents;
+}
+
+std::string WriteProgramFile(const std::string& path, const std::vector<std::string>& lines) {
+    const std::filesystem::path target(path);
+    std::filesystem::path temporary;
+    int error = 0;
+    FileHandle file = CreateTemporaryBeside(target, temporary, error);
+    if (!file) return SystemReason(error);
+
+    const std::string text = ProgramText(lines);
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), file.get()) != text.size()) error = errno != 0 ? errno : EIO;
+    if (std::fclose(file.release()) != 0 && error == 0) error = errno != 0 ? errno : EIO;
+
+    std::string reason;
+    if (error == 0) {
+        std::error_code failure;
+        std::filesystem::rename(temporary, target, failure);
+        if (!failure) return {};
+        reason = failure.message();
+    } else {
+        reason = SystemReason(error);
+    }
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    return reason;
+}
+
+}  // namespace oskel

@@ -1,0 +1,42 @@
+// "Load program ..." and "Save program as ...": program memory to and from a file.
+#include <filesystem>
+
+#include "engine/calculator.h"
+#include "programming/program_file.h"
+
+namespace oskel {
+
+namespace {
+
+std::string FileNameOf(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+}  // namespace
+
+bool Calculator::LoadProgram(const std::string& path) {
+    ProgramFileContents contents = ReadProgramFile(path);
+    if (!contents.Failure.empty()) {
+        HostRef.ShowMessage("Cannot open file \"" + path + "\". " + contents.Failure);
+        return false;
+    }
+    Program = std::move(contents.Lines);
+    ProgramPointer = Program.empty() ? 0 : 1;
+    ProgramName = FileNameOf(path);
+    HostRef.UpdateFrmProg(true);
+    Display();
+    return true;
+}
+
+bool Calculator::SaveProgram(const std::string& path) {
+    const std::string failure = WriteProgramFile(path, Program);
+    if (!failure.empty()) {
+        HostRef.ShowMessage("Cannot create file \"" + path + "\". " + failure);
+        return false;
+    }
+    ProgramName = FileNameOf(path);
+    HostRef.UpdateFrmProg(false);  // the window shows the program's name
+    return true;
+}
+
+}  // namespace oskel

@@ -1,0 +1,100 @@
+// The run loop: one program line per tick of the run timer; R/S, PSE, USER.
+#include <exception>
+
+#include "engine/calculator.h"
+
+namespace oskel {
+
+void Calculator::RunProg() {
+    if (ProgramPointer < 0 || ProgramPointer > static_cast<int>(Program.size()) - 1) ProgramPointer = 0;
+    Timer1Interval = ShowRunningMessage ? 250 : 10;
+    StopRequested = false;
+    EnableTimer1(true);
+}
+
+void Calculator::Timer1Timer() {
+    OperatingMode = Running;
+    HostRef.ProcessMessages();
+    // A key handled just now may have ended this run, and may have started another.
+    if (OperatingMode != Running) return;
+    if (StopRequested) {
+        EndRun();
+        KeyBuffer.clear();  // the last line must not prefix the next key
+        Display();
+        return;
+    }
+    if (Program.empty()) {
+        EnableTimer1(false);
+        OperatingMode = RunMode;
+        return;
+    }
+    if (ShowRunningMessage) {
+        StdMsg("  Running  ");
+        if (OperatingMode != Running || StopRequested) return;
+    }
+    if (ProgramPointer < 0 || ProgramPointer >= static_cast<int>(Program.size())) {
+        StopRequested = true;  // ran past the last line: the next tick ends the run
+        return;
+    }
+    try {
+        ExecuteProgramLine();
+    } catch (const std::exception& fault) {
+        ++ProgramPointer;  // program mode then shows the failing step
+        StopOnFault(fault.what());
+        return;
+    }
+    ++ProgramPointer;
+    HostRef.UpdateFrmProg(false);
+    HostRef.ProcessMessages();
+}
+
+void Calculator::ExecuteProgramLine() {
+    KeyBuffer = Program[ProgramPointer];
+    Execute(CheckValid(KeyBuffer));
+}
+
+void Calculator::StopOnFault(const std::string& message) {
+    EndRun();
+    KeyBuffer.clear();
+    HostRef.UpdateFrmProg(false);
+    Display();
+    HostRef.ShowMessage(message + ".");
+}
+
+void Calculator::RS() {
+    if (OperatingMode == ProgramMode) return;
+    const bool wasRunning = Timer1Enabled;
+    EnableTimer1(false);
+    StopRequested = true;
+    StackLiftEnabled = true;
+    EntryInProgress = false;
+    KeyBuffer.clear();
+    Display();
+    OperatingMode = RunMode;
+    if (!wasRunning) RunProg();
+}
+
+void Calculator::fPSE() {
+    const bool wasRunning = Timer1Enabled;
+    EnableTimer1(false);  // no step runs during the pause
+    HostRef.UpdateFrmProg(false);
+    Display();
+    Delay(1000);
+    if (!wasRunning) {
+        EntryInProgress = false;
+        StackLiftEnabled = true;
+    } else if (OperatingMode == Running) {
+        // Unless a key pressed during the pause has ended the run.
+        EnableTimer1(true);
+    }
+}
+
+void Calculator::fUser() {
+    UserMode = !UserMode;
+}
+
+void Calculator::ShowRunning1Click() {
+    ShowRunningMessage = !ShowRunningMessage;
+}
+
+}  // namespace oskel
