@@ -43,10 +43,30 @@ public:
     void SetFShift(bool value);
     void SetGShift(bool value);
     void SetNoShift();
+    // A key of the PC keyboard, by its virtual-key code (see pc_keys.h).
+    void FormKeyDown(int virtualKey, bool shiftDown);
+
+private:
+    bool RunInProgress() const { return Timer1Enabled || OperatingMode == Running; }
+    bool DeferKeyWhileCollecting(int keycode);
+    void LetPendingEventsRun();
+    void PressDeferredKeys();
+    void EndExponentForNewSequence(int keycode);
+    void CarryOut(int number, bool runWasInProgress);
+    void ShowShiftAnnunciators();
+    // Keys that arrive while the handler lets pending events run wait for it to finish.
+    bool CollectingEvents = false;
+    std::deque<int> DeferredKeys;
+    // Counts key presses, so a key handler sees that a key was handled inside its operation.
+    unsigned KeyPresses = 0;
+
+public:
 
     // Decoding and dispatch
     int CheckValid(std::string_view text);
     void Execute(int number);
+    // Applies the exponent being keyed (EEX) and ends exponent entry; nothing outside it.
+    void EndExponentEntry();
 
     // Stack and arithmetic
     void Enter();
@@ -240,6 +260,10 @@ private:
     DisplayModel Lcd;
     TRDisplay RDisplay1;
     std::uint32_t RandomSeed = 0;  // RAN#: 32-bit linear congruential generator
+
+    // State file
+    void RefreshAfterStateRead(bool programLinesChanged);
+    std::string StateDirectory;  // empty: the state file is neither read nor written
 };
 
 }  // namespace oskel

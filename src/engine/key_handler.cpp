@@ -1,0 +1,182 @@
+#include <string>
+#include <string_view>
+
+#include "engine/calculator.h"
+#include "engine/keystroke_decoder.h"
+#include "engine/pc_keys.h"
+#include "functions/float_fault.h"
+
+namespace oskel {
+
+namespace {
+
+constexpr int FKey = 42;
+constexpr int GKey = 43;
+constexpr int RunStopKey = 31;   // R/S
+constexpr int EnterKey = 36;
+constexpr int ProgramRunSwitch = 4331;  // P/R
+
+bool StartsOwnSequence(int keycode) {
+    return keycode == 22 || keycode == 32 || keycode == 44 || keycode == 45;  // GTO GSB STO RCL
+}
+
+std::string_view TrimmedBlanks(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    return text;
+}
+
+}  // namespace
+
+void Calculator::Click(int keycode) {
+    if (keycode == FKey) return Frame21tb8Click();
+    if (keycode == GKey) return Frame21tb12Click();
+    Frame21tb1Click(keycode);
+}
+
+void Calculator::SetFShift(bool value) {
+    if (OperatingMode == Running) return;
+    GShift = false;
+    FShift = value;
+}
+
+void Calculator::SetGShift(bool value) {
+    if (OperatingMode == Running) return;
+    FShift = false;
+    GShift = value;
+}
+
+void Calculator::SetNoShift() {
+    SetFShift(false);
+    SetGShift(false);
+}
+
+void Calculator::ShowShiftAnnunciators() {
+    Lcd.Lit.F = FShift;
+    Lcd.Lit.G = GShift;
+    HostRef.DisplayChanged();
+}
+
+void Calculator::Frame21tb8Click() {
+    if (DeferKeyWhileCollecting(FKey)) return;
+    ++KeyPresses;
+    EndErrorMessage();
+    SetFShift(!FShift);
+    ShowShiftAnnunciators();
+}
+
+void Calculator::Frame21tb12Click() {
+    if (DeferKeyWhileCollecting(GKey)) return;
+    ++KeyPresses;
+    EndErrorMessage();
+    SetGShift(!GShift);
+    ShowShiftAnnunciators();
+}
+
+void Calculator::FormKeyDown(int virtualKey, bool shiftDown) {
+    const PcKey key = MapPcKey(virtualKey, shiftDown);
+    if (key.Action == PcKeyAction::None) return;
+    // R↑ from the Up arrow: g takes the place of f, as the g key would, so that f
+    // pressed before cannot turn it into an invalid sequence.
+    if (key.Action == PcKeyAction::GShiftThenKey) {
+        FShift = false;
+        GShift = true;
+    }
+    Frame21tb1Click(key.Keycode);
+}
+
+// A key that arrives while the handler lets pending events run (so that a due tick can
+// end a program run) is pressed after the current key, in the order of arrival.
+bool Calculator::DeferKeyWhileCollecting(int keycode) {
+    if (!CollectingEvents) return false;
+    DeferredKeys.push_back(keycode);
+    return true;
+}
+
+void Calculator::LetPendingEventsRun() {
+    struct Collecting {
+        bool& Flag;
+        explicit Collecting(bool& flag) : Flag(flag) { Flag = true; }
+        ~Collecting() { Flag = false; }
+    } collecting(CollectingEvents);
+    HostRef.ProcessMessages();
+}
+
+void Calculator::PressDeferredKeys() {
+    while (!DeferredKeys.empty()) {
+        const int keycode = DeferredKeys.front();
+        DeferredKeys.pop_front();
+        Click(keycode);
+    }
+}
+
+// During exponent entry the keys collect behind the 26 of EEX. A shift, or a key that
+// starts a sequence of its own, ends the exponent first and begins its sequence afresh.
+void Calculator::EndExponentForNewSequence(int keycode) {
+    if (!ExponentEntry) return;
+    const std::string_view pending = TrimmedBlanks(KeyBuffer);
+    if (!pending.empty() && !pending.starts_with("26")) return;
+    if (!FShift && !GShift && !StartsOwnSequence(keycode)) return;
+    EndExponentEntry();
+    KeyBuffer.clear();
+}
+
+void Calculator::CarryOut(int number, bool runWasInProgress) {
+    const unsigned pressesBefore = KeyPresses;
+    const bool programMode = OperatingMode == ProgramMode;  // P/R may change the mode
+    if (programMode) {
+        if (number == ProgramRunSwitch)
+            gPR();
+        else if (Programmable)
+            StoreProgramStep();
+        else
+            Execute(number);
+    } else if (!(number == RunStopKey && runWasInProgress)) {
+        Execute(number);  // R/S pressed during a run only ends it
+    }
+    // A key pressed while the operation waited (an error message, a pause) has been
+    // handled in full and may have begun a sequence of its own: leave it be.
+    if (KeyPresses != pressesBefore) return;
+    if (programMode || !ExponentEntry) KeyBuffer.clear();
+    if (!programMode) LastKeyWasEnter = number == EnterKey;
+    SetNoShift();
+    Display();
+}
+
+void Calculator::Frame21tb1Click(int keycode) {
+    if (DeferKeyWhileCollecting(keycode)) return;
+    ++KeyPresses;
+    EndErrorMessage();
+    const bool runWasInProgress = RunInProgress();
+    StopRequested = true;
+    LetPendingEventsRun();
+    if (runWasInProgress) {
+        // The key acts as in run mode; the last program line is no part of its sequence.
+        if (RunInProgress()) EndRun();
+        KeyBuffer.clear();
+    }
+    try {
+        EndExponentForNewSequence(keycode);
+        if (FShift && !KeyBuffer.starts_with("42")) KeyBuffer.insert(0, "42");
+        if (GShift && !KeyBuffer.starts_with("43")) KeyBuffer.insert(0, "43");
+        KeyBuffer += ' ';
+        KeyBuffer += std::to_string(keycode);
+        const int number = CheckValid(KeyBuffer);
+        if (number >= 0) {
+            CarryOut(number, runWasInProgress);
+        } else {
+            // An invalid sequence is dropped, an incomplete one waits; the shifts stay.
+            if (number == InvalidSequence) KeyBuffer.clear();
+            Display();
+        }
+    } catch (const FloatFault& fault) {
+        // The operation is abandoned, but the next key must start afresh.
+        KeyBuffer.clear();
+        SetNoShift();
+        LastKeyWasEnter = false;
+        Display();
+        HostRef.ShowMessage(std::string(fault.what()) + ".");
+    }
+    PressDeferredKeys();
+}
+
+}  // namespace oskel
