@@ -37,4 +37,17 @@ long double CheckedDivide(long double y, long double x) {
     return Checked(y / x);
 }
 
+std::int64_t CheckedRoundToInt64(long double value) {
+    // 2^63 itself is out of range, -2^63 is not; NaN fails both comparisons.
+    constexpr long double Limit = 0x1p63L;
+    if (!(value >= -Limit && value < Limit)) throw FloatFault(FloatFault::Kind::Invalid);
+    const long double rounded = std::nearbyint(value);  // the default rounding: ties to even
+    if (rounded >= Limit) throw FloatFault(FloatFault::Kind::Invalid);
+    return static_cast<std::int64_t>(rounded);
+}
+
+std::int64_t CheckedTruncToInt64(long double value) {
+    return CheckedRoundToInt64(std::trunc(value));
+}
+
 }  // namespace oskel

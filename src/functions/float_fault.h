@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -25,5 +26,9 @@ long double Checked(long double value);
 double StoreDouble(long double value);
 // Y / X with the division-by-zero and 0/0 faults of the hardware.
 long double CheckedDivide(long double y, long double x);
+// The conversion of a value to a 64-bit integer, rounded to nearest (ties to even) or
+// truncated; a value outside the 64-bit range is an invalid operation.
+std::int64_t CheckedRoundToInt64(long double value);
+std::int64_t CheckedTruncToInt64(long double value);
 
 }  // namespace oskel

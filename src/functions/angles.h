@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/machine_state.h"
+
+namespace oskel {
+
+// π as the π key stores it, and in extended precision for the angle conversions.
+inline constexpr double StoredPi = 3.141592653589793;
+inline constexpr long double PiExtended = 0xC.90FDAA22168C235p-2L;
+inline constexpr long double TwoPiExtended = 2 * PiExtended;
+
+// DEG is tested first and GRAD second; with neither set the unit is the radian.
+inline bool IsRadianMode(const MachineState& state) { return !state.Degs && !state.Grads; }
+
+// An angle in the current unit converted to radians (X ÷ 360 × 2π in DEG mode).
+long double ToRadians(long double angle, const MachineState& state);
+// The same after taking whole turns off, so that huge angles in degrees or grads keep
+// their meaning; angles below one turn convert exactly as ToRadians.
+long double ReducedToRadians(long double angle, const MachineState& state);
+// An angle in radians converted to the current unit (a × 360 ÷ 2π in DEG mode).
+long double FromRadians(long double radians, const MachineState& state);
+
+}  // namespace oskel

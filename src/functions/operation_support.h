@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "engine/calculator.h"
+#include "functions/float_fault.h"
+
+namespace oskel {
+
+// The error texts the functions show.
+inline const std::string MathError = "  Error 0  ";
+inline const std::string StatisticsError = "  Error 2  ";
+inline const std::string IndexError = "  Error 3  ";
+
+// Every function ends a number: the next digit starts a new one and lifts the stack.
+inline void EndOperation(MachineState& state) {
+    state.EntryInProgress = false;
+    state.StackLiftEnabled = true;
+}
+
+// Runs `body`; a floating-point fault inside it is shown as `message` instead of leaving
+// the operation, and whatever `body` had not yet stored stays as it was.
+template <class Body>
+void Guarded(Calculator& calculator, const std::string& message, Body body) {
+    try {
+        body();
+    } catch (const FloatFault&) {
+        calculator.Error(message);
+    }
+}
+
+// A one-number function: LAST X takes X, then X takes f(X) computed in extended precision.
+// A fault leaves X as it was.
+template <class Function>
+void ReplaceX(Calculator& calculator, Function function) {
+    MachineState& state = calculator.State();
+    state.LastX = state.Registers[0];
+    state.Registers[0] = StoreDouble(function(static_cast<long double>(state.Registers[0])));
+    EndOperation(state);
+}
+
+// The same under a guard that shows `message` for any fault.
+template <class Function>
+void GuardedReplaceX(Calculator& calculator, const std::string& message, Function function) {
+    Guarded(calculator, message, [&] { ReplaceX(calculator, function); });
+}
+
+}  // namespace oskel

@@ -1,0 +1,111 @@
+// x!, Py,x and Cy,x.
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "functions/fspec.h"
+#include "functions/operation_support.h"
+
+namespace oskel {
+
+namespace {
+
+constexpr long double Int32Max = std::numeric_limits<std::int32_t>::max();
+// Below this, Gamma(x + 1) of a non-integral x is far below the smallest double.
+constexpr double GammaUnderflowBelow = -1.0E4;
+// The table and the Gamma routine serve counts up to this; larger ones multiply out.
+constexpr long double LargestTabledCount = 170;
+
+double Factorial(double x) {
+    if (std::trunc(x) == x) return x > Int32Max ? fspec::LargeResult : fspec::FactorialOf(static_cast<std::int32_t>(x));
+    if (x < GammaUnderflowBelow) return 0;
+    return fspec::GammaOf(x + 1);
+}
+
+// A count too large for a double is shown as the large result, as x! shows it.
+double CountAsDouble(long double count) {
+    return count > DBL_MAX ? fspec::LargeResult : static_cast<double>(count);
+}
+
+// n! ÷ m! for n beyond the table, as the product of its n − m largest factors. The loop
+// ends early once the product has left the double range.
+double LargePermutations(long double n, long double m) {
+    long double product = 1;
+    for (long double i = 0; i < n - m && product <= DBL_MAX; ++i) product *= n - i;
+    return CountAsDouble(product);
+}
+
+// n! ÷ (k! (n − k)!) for n beyond the table, multiplied out over the shorter side.
+double LargeCombinations(long double n, long double k) {
+    const long double shorter = std::fmin(k, n - k);
+    long double product = 1;
+    for (long double i = 1; i <= shorter && product <= DBL_MAX; ++i) product = product * (n - shorter + i) / i;
+    return CountAsDouble(product);
+}
+
+// The arguments of Py,x and Cy,x: n = int(Y) items, k = int(X) of them chosen.
+struct CountArguments {
+    long double Y, X, N, K;
+};
+
+// Both count functions truncate their arguments and leave Y in place; a negative
+// argument, or more items to choose than there are, has no count ("  Error 0  ").
+std::optional<CountArguments> ReadCountArguments(const MachineState& state) {
+    const long double y = state.Registers[1], x = state.Registers[0];
+    const CountArguments arguments{y, x, std::trunc(y), std::trunc(x)};
+    if (x < 0 || y < 0 || arguments.K > arguments.N) return std::nullopt;
+    return arguments;
+}
+
+double Permutations(const CountArguments& a) {
+    // The divisor truncates Y − X itself, not the difference of the truncated values.
+    const long double m = std::trunc(a.Y - a.X);
+    if (a.N > LargestTabledCount) return LargePermutations(a.N, m);
+    const long double dividend = fspec::FactorialOf(static_cast<std::int32_t>(a.N));
+    return static_cast<double>(dividend / fspec::FactorialOf(static_cast<std::int32_t>(m)));
+}
+
+double Combinations(const CountArguments& a) {
+    if (a.N > LargestTabledCount) return LargeCombinations(a.N, a.K);
+    const auto n = static_cast<std::int32_t>(a.N), k = static_cast<std::int32_t>(a.K);
+    const long double divisor = static_cast<long double>(fspec::FactorialOf(k)) * fspec::FactorialOf(n - k);
+    return static_cast<double>(fspec::FactorialOf(n) / divisor);
+}
+
+template <class Count>
+void ReplaceXByCount(Calculator& calculator, Count count) {
+    MachineState& state = calculator.State();
+    state.LastX = state.Registers[0];
+    const std::optional<CountArguments> arguments = ReadCountArguments(state);
+    if (!arguments) {
+        calculator.Error(MathError);
+        return;
+    }
+    state.Registers[0] = count(*arguments);
+    EndOperation(state);
+}
+
+}  // namespace
+
+void Calculator::fFaculteit() {
+    LastX = Registers[0];
+    const double x = Registers[0];
+    if (x < 0 && std::trunc(x) == x) {
+        Error(MathError);  // the poles of Gamma
+        return;
+    }
+    Registers[0] = Factorial(x);
+    EndOperation(*this);
+}
+
+void Calculator::fPyx() {
+    ReplaceXByCount(*this, Permutations);
+}
+
+void Calculator::gCxy() {
+    ReplaceXByCount(*this, Combinations);
+}
+
+}  // namespace oskel

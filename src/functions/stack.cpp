@@ -1,0 +1,66 @@
+// The stack moves: ENTER, R↓, R↑, x⇄y, CLx and LASTx.
+#include <cfloat>
+#include <cmath>
+#include <utility>
+
+#include "display/number_text.h"
+#include "functions/operation_support.h"
+
+namespace oskel {
+
+void Calculator::Enter() {
+    // ENTER rounds X to 15 digits through text, but not the copy in Y.
+    const std::string text = GeneralNumberText(Registers[0], 15, SystemDecimalSeparator());
+    Registers[3] = Registers[2];
+    Registers[2] = Registers[1];
+    Registers[1] = Registers[0];
+    const std::optional<long double> rounded = ReadNumber(text, SystemDecimalSeparator());
+    if (!rounded) throw FloatFault(FloatFault::Kind::Invalid);
+    // Near the largest double the 15-digit text lies beyond it: X keeps its exact value.
+    if (std::fabs(*rounded) <= DBL_MAX) Registers[0] = static_cast<double>(*rounded);
+    EntryInProgress = false;
+    StackLiftEnabled = false;
+}
+
+void Calculator::StackDown() {
+    Registers[0] = Registers[1];
+    Registers[1] = Registers[2];
+    Registers[2] = Registers[3];
+}
+
+void Calculator::RollDown() {
+    const double oldX = Registers[0];
+    StackDown();
+    Registers[3] = oldX;
+    EndOperation(*this);
+}
+
+void Calculator::gRollUp() {
+    const double oldT = Registers[3];
+    Registers[3] = Registers[2];
+    Registers[2] = Registers[1];
+    Registers[1] = Registers[0];
+    Registers[0] = oldT;
+    EndOperation(*this);
+}
+
+void Calculator::ExchangeXY() {
+    std::swap(Registers[0], Registers[1]);
+    EndOperation(*this);
+}
+
+void Calculator::gClearx() {
+    // The next digit replaces the 0 through the entry path, without a push.
+    Registers[0] = 0;
+    EntryText.clear();
+    EntryInProgress = true;
+    StackLiftEnabled = true;
+}
+
+void Calculator::gLastX() {
+    Enter();
+    Registers[0] = LastX;
+    EndOperation(*this);
+}
+
+}  // namespace oskel
