@@ -19,6 +19,7 @@ void Calculator::FormShow() {
     RandomSeed = static_cast<std::uint32_t>(HostRef.PerformanceCounter());
     ShowRunningMessage = false;
     dShow(std::string(11, ' '));
+    GetPrevState();
 }
 
 void Calculator::EnableTimer1(bool enabled) {

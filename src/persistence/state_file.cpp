@@ -1,0 +1,99 @@
+#include "persistence/state_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "display/number_text.h"
+
+namespace oskel {
+
+namespace {
+
+constexpr int NumberPrecision = 15;
+constexpr int MemoryKeys = 20;  // Mem0..Mem19; the index register has a key of its own
+
+std::string Numbered(std::string_view name, int index) { return std::string(name) + std::to_string(index); }
+
+void WriteNumber(IniFile& file, std::string_view section, std::string_view key, double value, char separator) {
+    file.WriteString(section, key, GeneralNumberText(value, NumberPrecision, separator));
+}
+
+// A file written under another decimal separator still reads: these texts never group digits.
+double ReadNumberValue(const IniFile& file, std::string_view section, std::string_view key, char separator) {
+    const auto text = file.ReadValue(section, key);
+    if (!text) return 0;
+    for (char candidate : {separator, '.', ','}) {
+        const auto value = ReadNumber(*text, candidate);
+        if (!value) continue;
+        const double stored = static_cast<double>(*value);
+        return std::isfinite(stored) ? stored : 0;
+    }
+    return 0;
+}
+
+std::string ReadDisplayMode(const IniFile& file) {
+    std::string mode = file.ReadString("Display", "Mode", "FIX").substr(0, 3);
+    std::ranges::transform(mode, mode.begin(), [](unsigned char c) { return std::toupper(c); });
+    return (mode == "SCI" || mode == "ENG") ? mode : "FIX";
+}
+
+}  // namespace
+
+void WriteState(const MachineState& state, char decimalSeparator, IniFile& file) {
+    file.WriteBool("States", "User", state.UserMode);
+    file.WriteBool("States", "Degs", state.Degs);
+    file.WriteBool("States", "Rads", state.Rads);
+    file.WriteBool("States", "Grads", state.Grads);
+    file.WriteString("Display", "Mode", state.DisplayMode);
+    file.WriteInteger("Display", "Radix", state.DisplayDigits);
+    file.WriteString("Display", "RadixMark", std::string(1, state.RadixMark));
+    for (int i = 0; i < static_cast<int>(state.Flags.size()); ++i)
+        file.WriteBool("Flags", Numbered("Flag", i), state.Flags[i]);
+    for (int i = 0; i < MemoryKeys; ++i) WriteNumber(file, "Memory", Numbered("Mem", i), state.Memory[i], decimalSeparator);
+    WriteNumber(file, "Memory", "MemI", state.Memory[MemI], decimalSeparator);
+    for (int i = 0; i < static_cast<int>(state.Registers.size()); ++i)
+        WriteNumber(file, "Registers", Numbered("Reg", i), state.Registers[i], decimalSeparator);
+    WriteNumber(file, "LastX", "LastX", state.LastX, decimalSeparator);
+
+    std::vector<IniFile::Entry> steps;
+    steps.reserve(state.Program.size());
+    for (std::size_t i = 0; i < state.Program.size(); ++i)
+        steps.emplace_back(Numbered("Step", static_cast<int>(i)), state.Program[i]);
+    file.ReplaceSection("Program", steps);
+    file.WriteInteger("Pointer", "Step", state.ProgramPointer);
+    file.WriteString("Loaded", "Name", state.ProgramName);
+}
+
+void ReadState(const IniFile& file, char decimalSeparator, MachineState& state) {
+    state.DisplayMode = ReadDisplayMode(file);
+    // Digit counts beyond 9 mean nothing to the formatter; a hand-edited file may hold any.
+    state.DisplayDigits = std::clamp(file.ReadInteger("Display", "Radix", 4), 0, 9);
+    state.RadixMark = file.ReadString("Display", "RadixMark", ".").starts_with(',') ? ',' : '.';
+    state.GroupMark = state.RadixMark == '.' ? ',' : '.';
+
+    state.UserMode = file.ReadBool("States", "User", false);
+    state.Degs = file.ReadBool("States", "Degs", true);
+    state.Rads = file.ReadBool("States", "Rads", false);
+    state.Grads = file.ReadBool("States", "Grads", false);
+
+    for (int i = 0; i < MemoryKeys; ++i)
+        state.Memory[i] = ReadNumberValue(file, "Memory", Numbered("Mem", i), decimalSeparator);
+    state.Memory[MemI] = ReadNumberValue(file, "Memory", "MemI", decimalSeparator);
+    for (int i = 0; i < static_cast<int>(state.Registers.size()); ++i)
+        state.Registers[i] = ReadNumberValue(file, "Registers", Numbered("Reg", i), decimalSeparator);
+    state.LastX = ReadNumberValue(file, "LastX", "LastX", decimalSeparator);
+
+    // The lines count in file order; the numbers behind "Step" are not looked at.
+    state.Program.clear();
+    for (auto& [key, line] : file.ReadSection("Program")) state.Program.push_back(std::move(line));
+
+    for (int i = 0; i < static_cast<int>(state.Flags.size()); ++i)
+        state.Flags[i] = file.ReadBool("Flags", Numbered("Flag", i), false);
+    const int lineCount = static_cast<int>(state.Program.size());
+    state.ProgramPointer = std::clamp(file.ReadInteger("Pointer", "Step", 0), -1, lineCount);
+    state.ProgramName = file.ReadString("Loaded", "Name", "(none)");
+}
+
+}  // namespace oskel

@@ -1,0 +1,71 @@
+#include <filesystem>
+#include <system_error>
+
+#include "display/number_text.h"
+#include "engine/calculator.h"
+#include "persistence/ini_file.h"
+#include "persistence/state_file.h"
+
+namespace oskel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path StateFilePath(const std::string& directory) {
+    std::error_code error;
+    const fs::path path = fs::path(directory) / StateFileName;
+    const fs::path absolute = fs::absolute(path, error);
+    return error ? path : absolute;
+}
+
+}  // namespace
+
+void Calculator::SetStateDirectory(const std::string& directory) { StateDirectory = directory; }
+
+bool Calculator::SaveOskel() {
+    if (StateDirectory.empty()) return true;
+    const fs::path path = StateFilePath(StateDirectory);
+    IniFile file = IniFile::Load(path);
+    WriteState(*this, DecimalSeparator, file);
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    if (file.Save(path)) return true;
+    HostRef.ShowMessage("Unable to write to " + path.string());
+    return false;
+}
+
+void Calculator::GetPrevState() {
+    const bool hadProgram = !Program.empty();
+    ReadState(StateDirectory.empty() ? IniFile() : IniFile::Load(StateFilePath(StateDirectory)),
+              DecimalSeparator, *this);
+    RefreshAfterStateRead(hadProgram || !Program.empty());
+}
+
+void Calculator::RefreshAfterStateRead(bool programLinesChanged) {
+    HostRef.SetRadixMarkChecks(RadixMark);
+    HostRef.UpdateFrmProg(programLinesChanged);
+    EntryText = GeneralNumberText(Registers[0], 15, DecimalSeparator).substr(0, 12);
+    Display();
+}
+
+void Calculator::Reinit1Click() {
+    HostRef.HideInspectorWindows();
+    Program.clear();
+    ProgramPointer = 0;
+    ProgramName = "(none)";
+    HostRef.UpdateFrmProg(true);
+    if (!StateDirectory.empty()) {
+        std::error_code error;
+        fs::remove(StateFilePath(StateDirectory), error);
+    }
+    // The start values, also when the old file could not be deleted.
+    ReadState(IniFile(), DecimalSeparator, *this);
+    RefreshAfterStateRead(false);
+    // A return address into the discarded program would send a later RTN astray.
+    ReturnStack.clear();
+    OperatingMode = RunMode;
+    Error("  Pr Error ");
+}
+
+}  // namespace oskel

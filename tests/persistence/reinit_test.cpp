@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "state_test_support.h"
+
+namespace oskel {
+namespace {
+
+using Reinit = testing::StateFileFixture;
+
+TEST_F(Reinit, DeletesTheFileAndStartsAfresh) {
+    MachineState& s = State();
+    s.UserMode = true;
+    s.DisplayMode = "SCI";
+    s.RadixMark = ',';
+    s.GroupMark = '.';
+    s.Memory[4] = 9;
+    s.Registers[0] = 2;
+    s.Flags[1] = true;
+    s.Program = {"42 21 11", "43 32"};
+    s.ProgramPointer = 2;
+    s.ProgramName = "demo.prg";
+    ASSERT_TRUE(First.Calc.SaveOskel());
+    s.ReturnStack = {1, 0};
+    s.ShowRunningMessage = true;
+    s.OperatingMode = ProgramMode;
+    First.Host.ProgramRefreshes.clear();
+
+    First.Calc.Reinit1Click();
+
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    EXPECT_FALSE(s.UserMode);
+    EXPECT_EQ(s.DisplayMode, "FIX");
+    EXPECT_EQ(s.RadixMark, '.');
+    EXPECT_EQ(s.GroupMark, ',');
+    EXPECT_EQ(s.Memory[4], 0);
+    EXPECT_EQ(s.Registers[0], 0);
+    EXPECT_FALSE(s.Flags[1]);
+    EXPECT_TRUE(s.Program.empty());
+    EXPECT_EQ(s.ProgramPointer, 0);
+    EXPECT_EQ(s.ProgramName, "(none)");
+    EXPECT_TRUE(s.ReturnStack.empty());
+    EXPECT_TRUE(s.ShowRunningMessage);
+    EXPECT_EQ(s.OperatingMode, RunMode);
+    EXPECT_EQ(First.Host.InspectorHides, 1);
+    EXPECT_EQ(First.Host.RadixMarkChecks.back(), '.');
+    EXPECT_EQ(First.Host.ProgramRefreshes.front(), true);
+    EXPECT_EQ(First.Host.Messages.back(), "  Pr Error ");
+}
+
+TEST_F(Reinit, TheFileReturnsWithTheNextSave) {
+    ASSERT_TRUE(First.Calc.SaveOskel());
+    First.Calc.Reinit1Click();
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    ASSERT_TRUE(First.Calc.SaveOskel());
+    EXPECT_TRUE(std::filesystem::exists(File()));
+}
+
+}  // namespace
+}  // namespace oskel

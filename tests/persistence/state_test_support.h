@@ -1,0 +1,63 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/calculator.h"
+#include "engine/headless_host.h"
+#include "temp_directory.h"
+
+namespace oskel::testing {
+
+// Records what the calculator asks of the windows around it.
+class RecordingHost : public HeadlessHost {
+public:
+    std::vector<char> RadixMarkChecks;
+    std::vector<bool> ProgramRefreshes;  // the `full` argument of each refresh
+    int InspectorHides = 0;
+
+    void SetRadixMarkChecks(char radixMark) override { RadixMarkChecks.push_back(radixMark); }
+    void UpdateFrmProg(bool full) override { ProgramRefreshes.push_back(full); }
+    void HideInspectorWindows() override { ++InspectorHides; }
+};
+
+// One run of the application: a calculator started over a state directory.
+struct ApplicationRun {
+    explicit ApplicationRun(const std::string& stateDirectory, char decimalSeparator = '.') {
+        Host.Attach(Calc);
+        Calc.SetSystemDecimalSeparator(decimalSeparator);
+        Calc.SetStateDirectory(stateDirectory);
+        Calc.FormShow();
+    }
+    MachineState& State() { return Calc.State(); }
+
+    RecordingHost Host;
+    Calculator Calc{Host};
+};
+
+// A first run over an empty state directory, and later runs over the same directory.
+class StateFileFixture : public ::testing::Test {
+protected:
+    std::filesystem::path File() const { return Dir / "Oskel0.ini"; }
+    MachineState& State() { return First.State(); }
+
+    ApplicationRun& Restart(char decimalSeparator = '.') {
+        Later = std::make_unique<ApplicationRun>(Dir.String(), decimalSeparator);
+        return *Later;
+    }
+    // Starts a run over a file written by hand.
+    ApplicationRun& StartWith(std::string_view text, char decimalSeparator = '.') {
+        TempDirectory::Write(File(), text);
+        return Restart(decimalSeparator);
+    }
+
+    TempDirectory Dir;
+    ApplicationRun First{Dir.String()};
+    std::unique_ptr<ApplicationRun> Later;
+};
+
+}  // namespace oskel::testing
