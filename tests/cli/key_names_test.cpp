@@ -1,0 +1,68 @@
+#include "cli/key_names.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "cli/key_input.h"
+
+namespace oskel::cli {
+namespace {
+
+TEST(KeyNames, EveryKeyOfTheKeyboardOnceWithEveryNameResolving) {
+    std::set<int> keycodes;
+    for (const KeyName& key : KeyNames()) {
+        EXPECT_TRUE(keycodes.insert(key.Keycode).second) << key.Keycode;
+        EXPECT_EQ(KeycodeFromText(key.Name), key.Keycode) << key.Name;
+        for (std::string_view alias : key.Aliases) EXPECT_EQ(KeycodeFromText(alias), key.Keycode) << alias;
+    }
+    const std::set<int> keyboard = {11, 12, 13, 14, 15, 16, 7,  8,  9,  10, 21, 22, 23, 24, 25, 26, 4,  5,  6, 20,
+                                    31, 32, 33, 34, 35, 36, 1,  2,  3,  30, 41, 42, 43, 44, 45, 0,  48, 49, 40};
+    EXPECT_EQ(keycodes, keyboard);
+}
+
+TEST(KeyNames, KeycodesNamesAndTheirCase) {
+    const std::pair<const char*, int> cases[] = {
+        {"36", 36}, {"0", 0},       {"07", 7},     {"48", 48},     {"enter", 36}, {"Enter", 36}, {"F", 42},
+        {"f", 42},  {"g", 43},      {"r/s", 31},   {"x<>y", 34},   {"←", 35},     {"-", 30},     {"−", 30},
+        {"*", 20},  {"mul", 20},    {".", 48},     {",", 48},      {"sigma+", 49}, {"Σ+", 49},   {"1/x", 15},
+    };
+    for (const auto& [text, keycode] : cases) EXPECT_EQ(KeycodeFromText(text), keycode) << text;
+}
+
+TEST(KeyNames, TextsThatAreNoKey) {
+    for (const char* text : {"17", "19", "46", "47", "50", "99", "100", "-1", "1.5", "", "ENTERX", "FOO", "=",
+                             "99999999999999999999999"}) {
+        EXPECT_FALSE(KeycodeFromText(text)) << text;
+    }
+    EXPECT_EQ(UnknownKeyMessage("17"), "17 is no keycode (see --help for the keys)");
+    EXPECT_EQ(UnknownKeyMessage("FOO"), "unknown key \"FOO\" (see --help for the keys)");
+}
+
+TEST(KeyNames, HelpListsEveryKeycodeWithItsName) {
+    const std::string help = KeyNamesHelp();
+    EXPECT_NE(help.find("  36    ENTER\n"), std::string::npos) << help;
+    EXPECT_NE(help.find("   7    7\n"), std::string::npos) << help;
+    EXPECT_NE(help.find("  35    BACKSPACE  ← BSP\n"), std::string::npos) << help;
+}
+
+TEST(KeyInput, WordsSeparatedByWhiteSpaceWithComments) {
+    EXPECT_EQ(SplitKeyText("2 ENTER\t3 +\r\n# a whole comment line\n  1/x # reciprocal\n\n36#tight\n"),
+              (std::vector<std::string>{"2", "ENTER", "3", "+", "1/x", "36"}));
+    EXPECT_TRUE(SplitKeyText("  # nothing\n").empty());
+}
+
+TEST(KeyInput, ResolvesAllOrNothing) {
+    const ResolvedKeys good = ResolveKeys({"2", "enter", "3", "+"});
+    ASSERT_TRUE(good.Error.empty());
+    ASSERT_EQ(good.Keys.size(), 4u);
+    EXPECT_EQ(good.Keys[1].Text, "enter");
+    EXPECT_EQ(good.Keys[1].Keycode, 36);
+
+    const ResolvedKeys bad = ResolveKeys({"2", "enter", "17", "FOO"});
+    EXPECT_TRUE(bad.Keys.empty());
+    EXPECT_EQ(bad.Error, "17 is no keycode (see --help for the keys)");
+}
+
+}  // namespace
+}  // namespace oskel::cli
