@@ -14,9 +14,10 @@ std::string GeneralNumberText(long double value, int precision, char decimalSepa
 // The exponent number text: "1.234560000E+2" (precision significant digits).
 std::string ExponentNumberText(long double value, int precision, char decimalSeparator);
 
-// Reads a number text: optional sign, digits with at most one separator, optional exponent
-// part; surrounding blanks ignored. Nothing when the text is no number.
-std::optional<long double> ReadNumber(std::string_view text, char decimalSeparator);
+// Reads a number text into the nearest double: optional sign, digits with at most one
+// separator, optional exponent part; surrounding blanks ignored. Nothing when the text is
+// no number or too large for a double.
+std::optional<double> ReadNumber(std::string_view text, char decimalSeparator);
 
 // trunc(x * 10^n + 0.5) / 10^n in extended precision, stored as a double.
 double RoundDecimals(long double x, int n);

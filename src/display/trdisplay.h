@@ -14,6 +14,15 @@ class TRDisplay {
 public:
     using TOnChangeEvent = std::function<void(const TRDisplay&)>;
 
+    // The five properties a display refresh sets.
+    struct RefreshSettings {
+        int RadixLength = 4;
+        TRadixMarks RadixMark = TRadixMarks::rmComma;
+        TFormats Format = TFormats::rfFIX;
+        bool Editing = false;
+        std::string Input;
+    };
+
     explicit TRDisplay(char systemDecimalSeparator = '.') : DecimalSeparator(systemDecimalSeparator) {}
 
     // Every setter stores its value and formats again, then raises OnChange.
@@ -24,6 +33,8 @@ public:
     void SetNumberOfDigits(int value);
     void SetExponentSize(int value);
     void SetEditing(bool value);
+    // Sets the five refresh properties and formats once, so OnChange is raised once.
+    void Assign(RefreshSettings settings);
     void SetSystemDecimalSeparator(char value) { DecimalSeparator = value; }
 
     TOnChangeEvent OnChange;
@@ -39,6 +50,7 @@ public:
 
 private:
     void Update();
+    std::string Formatted() const;
 
     char DecimalSeparator;
     TFormats FormatValue = TFormats::rfFIX;

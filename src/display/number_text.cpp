@@ -1,0 +1,186 @@
+#include "display/number_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+#include "display/decimal_digits.h"
+
+namespace oskel {
+namespace {
+
+template <typename Float, std::size_t Count>
+constexpr auto Powers() {
+    std::array<Float, Count> powers{};
+    Float value = 1;
+    for (auto& power : powers) {
+        power = value;
+        value *= 10;
+    }
+    return powers;
+}
+
+// 10^0 .. 10^27 are exact in the 64-bit extended significand, 10^0 .. 10^22 in a double.
+constexpr auto PowersOfTen = Powers<long double, 28>();
+constexpr auto ExactPowersOfTen = Powers<double, 23>();
+constexpr long MaxExactPower = 22;
+constexpr std::uint64_t MaxExactMantissa = std::uint64_t{1} << 53;
+
+long double PowerOfTen(int n) {
+    return n < static_cast<int>(PowersOfTen.size()) ? PowersOfTen[n] : std::pow(10.0L, n);
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+void AppendExponent(std::string& text, int exponent) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, exponent).ptr;
+    text.append(digits, end);
+}
+
+}  // namespace
+
+std::string GeneralNumberText(long double value, int precision, char decimalSeparator) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+    if (value == 0) return "0";
+    precision = std::clamp(precision, 2, 18);
+
+    SignificantDigits rounded = RoundToSignificant(std::fabs(value), precision);
+    int count = rounded.Count;
+    while (count > 1 && rounded.Digits[count - 1] == '0') --count;
+    const char* digits = rounded.Digits.data();
+    const int exponent = rounded.Exponent;  // value = 0.digits x 10^exponent
+
+    std::string text;
+    if (value < 0) text += '-';
+    if (exponent >= 1 && exponent <= precision) {
+        text.append(digits, std::min(count, exponent));
+        if (count < exponent) text.append(exponent - count, '0');
+        if (count > exponent) {
+            text += decimalSeparator;
+            text.append(digits + exponent, count - exponent);
+        }
+    } else if (exponent <= 0 && exponent >= -3) {
+        text += '0';
+        text += decimalSeparator;
+        text.append(-exponent, '0');
+        text.append(digits, count);
+    } else {
+        text += digits[0];
+        if (count > 1) {
+            text += decimalSeparator;
+            text.append(digits + 1, count - 1);
+        }
+        text += 'E';
+        AppendExponent(text, exponent - 1);
+    }
+    return text;
+}
+
+std::string ExponentNumberText(long double value, int precision, char decimalSeparator) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+    precision = std::clamp(precision, 1, 19);
+
+    SignificantDigits rounded;
+    if (value != 0) {
+        rounded = RoundToSignificant(std::fabs(value), precision);
+    } else {
+        rounded.Digits.fill('0');
+        rounded.Count = precision;
+        rounded.Exponent = 1;
+    }
+    std::string text;
+    if (value < 0) text += '-';
+    text += rounded.Digits[0];
+    text += decimalSeparator;
+    text.append(rounded.Digits.data() + 1, precision - 1);
+    text += 'E';
+    text += rounded.Exponent >= 1 ? '+' : '-';
+    AppendExponent(text, std::abs(rounded.Exponent - 1));
+    return text;
+}
+
+std::optional<double> ReadNumber(std::string_view text, char decimalSeparator) {
+    text = TrimBlanks(text);
+    std::size_t i = 0;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+
+    // The text as the library reads it, for numbers too long for the quick way.
+    std::string plain;
+    std::uint64_t mantissa = 0;
+    int mantissaDigits = 0;
+    int tens = 0;  // value = mantissa x 10^tens, before the exponent part
+    bool anyDigit = false;
+    bool separatorSeen = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == decimalSeparator && !separatorSeen) {
+            separatorSeen = true;
+            plain += '.';
+            continue;
+        }
+        if (!IsDigit(c)) break;
+        anyDigit = true;
+        plain += c;
+        if (mantissa == 0 && c == '0') {
+            tens -= separatorSeen ? 1 : 0;
+        } else if (mantissaDigits < 19) {
+            mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+            ++mantissaDigits;
+            tens -= separatorSeen ? 1 : 0;
+        } else {
+            tens += separatorSeen ? 0 : 1;
+        }
+    }
+    if (!anyDigit && !separatorSeen) return std::nullopt;
+
+    long exponent = 0;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        const bool negativeExponent = i < text.size() && text[i] == '-';
+        if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+        if (i == text.size() || !IsDigit(text[i])) return std::nullopt;
+        for (; i < text.size() && IsDigit(text[i]); ++i) exponent = std::min(exponent * 10 + (text[i] - '0'), 1'000'000L);
+        if (negativeExponent) exponent = -exponent;
+    }
+    if (i != text.size()) return std::nullopt;
+
+    const double sign = negative ? -1.0 : 1.0;
+    if (mantissa == 0) return sign * 0.0;
+    const long scale = tens + exponent;
+    if (mantissa <= MaxExactMantissa && std::labs(scale) <= MaxExactPower) {
+        // An exact operand times or over an exact power of ten: a single rounding.
+        const auto exact = static_cast<double>(mantissa);
+        return sign * (scale >= 0 ? exact * ExactPowersOfTen[scale] : exact / ExactPowersOfTen[-scale]);
+    }
+    plain += 'e';
+    AppendExponent(plain, static_cast<int>(exponent));
+    double magnitude = 0;
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), magnitude);
+    if (error == std::errc::result_out_of_range) {
+        if (scale + mantissaDigits > 0) return std::nullopt;  // beyond the largest double
+        return sign * 0.0;
+    }
+    if (error != std::errc() || end != plain.data() + plain.size()) return std::nullopt;
+    return sign * magnitude;
+}
+
+double RoundDecimals(long double x, int n) {
+    const long double factor = n >= 1 ? PowerOfTen(n) : 1.0L;
+    const long double shifted = x * factor + 0.5L;
+    return static_cast<double>(std::trunc(shifted) / factor);
+}
+
+}  // namespace oskel
