@@ -51,8 +51,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--load", options.LoadFile, "load a program file before the keys")->option_text("FILE");
     app.add_option("--save", options.SaveFile, "save the program to a file after the keys")->option_text("FILE");
     app.add_option("--state-dir", options.StateDirectory,
-                   "read the state file from DIR at start, write it at the end")
-        ->check(CLI::ExistingDirectory)
+                   "read the state file from DIR at start, write it at the end (DIR is made if need be)")
         ->option_text("DIR");
     app.add_option("--max-steps", options.MaxSteps, "the most steps one program run may take (default 100000000)")
         ->check(WholeNumber)

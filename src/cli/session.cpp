@@ -14,11 +14,9 @@ CliSession::CliSession(const CliOptions& options) : Options(options) {
 
 bool CliSession::Start() {
     Calc.SetSystemDecimalSeparator(Options.DecimalSeparator);
+    // Start-up reads the state file; without a state directory it takes the start values.
+    if (Options.StateDirectory) Calc.SetStateDirectory(*Options.StateDirectory);
     Calc.FormShow();
-    if (Options.StateDirectory) {
-        Calc.SetStateDirectory(*Options.StateDirectory);
-        Calc.GetPrevState();
-    }
     if (Options.RadixMark) {
         Calc.State().RadixMark = *Options.RadixMark;
         Calc.State().GroupMark = *Options.RadixMark == '.' ? ',' : '.';

@@ -60,7 +60,7 @@ TEST(CommandLine, BadOptionsAreOneLine) {
         {"--max-steps", "0x10"},
         {"--max-steps", "many"},
         {"--max-steps"},
-        {"--state-dir", "/no/such/directory/anywhere"},
+        {"--state-dir"},
         {"--load"},
     };
     for (const auto& arguments : bad) {
