@@ -10,14 +10,15 @@ namespace oskel {
 
 void Calculator::Enter() {
     // ENTER rounds X to 15 digits through text, but not the copy in Y.
-    const std::string text = GeneralNumberText(Registers[0], 15, SystemDecimalSeparator());
+    const double x = Registers[0];
     Registers[3] = Registers[2];
     Registers[2] = Registers[1];
-    Registers[1] = Registers[0];
-    const std::optional<long double> rounded = ReadNumber(text, SystemDecimalSeparator());
-    if (!rounded) throw FloatFault(FloatFault::Kind::Invalid);
+    Registers[1] = x;
+    if (!std::isfinite(x)) throw FloatFault(FloatFault::Kind::Invalid);  // no text reads back as it
+    const char separator = SystemDecimalSeparator();
+    const std::optional<long double> rounded = ReadNumber(GeneralNumberText(x, 15, separator), separator);
     // Near the largest double the 15-digit text lies beyond it: X keeps its exact value.
-    if (std::fabs(*rounded) <= DBL_MAX) Registers[0] = static_cast<double>(*rounded);
+    if (rounded && std::fabs(*rounded) <= DBL_MAX) Registers[0] = static_cast<double>(*rounded);
     EntryInProgress = false;
     StackLiftEnabled = false;
 }
