@@ -1,13 +1,11 @@
 #include "persistence/file_writer.h"
 
-#include <cstdio>
+#include <fstream>
 
 #if __has_include(<unistd.h>)
 #include <fcntl.h>
 #include <unistd.h>
 #define OSKEL_HAVE_FSYNC 1
-#else
-#include <fstream>
 #endif
 
 namespace oskel {
@@ -55,10 +53,8 @@ fs::path ResolvedTarget(const fs::path& target) {
 bool MayWrite(const fs::path& target) {
     std::error_code error;
     if (!fs::exists(target, error)) return !error;
-    std::FILE* file = std::fopen(target.string().c_str(), "r+b");
-    if (file == nullptr) return false;
-    std::fclose(file);
-    return true;
+    // Opening for update neither creates nor truncates.
+    return std::fstream(target, std::ios::in | std::ios::out | std::ios::binary).is_open();
 }
 
 }  // namespace
