@@ -43,6 +43,15 @@ TEST_F(StateFile, FirstStartWithoutAFileTakesTheStartValues) {
     EXPECT_FALSE(fs::exists(File()));
 }
 
+TEST_F(StateFile, WrittenWhenProgramModeIsLeftAndNotBefore) {
+    State().Memory[2] = 5;
+    First.Calc.gPR();
+    EXPECT_FALSE(fs::exists(File()));
+    First.Calc.gPR();
+    EXPECT_EQ(State().OperatingMode, RunMode);
+    EXPECT_EQ(Restart().State().Memory[2], 5);
+}
+
 TEST_F(StateFile, FileForTheStartValues) {
     ASSERT_TRUE(First.Calc.SaveOskel());
     EXPECT_EQ(TempDirectory::Read(File()),
