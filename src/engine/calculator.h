@@ -8,6 +8,7 @@
 #include "display/trdisplay.h"
 #include "engine/host.h"
 #include "engine/machine_state.h"
+#include "engine/pc_keys.h"
 
 namespace oskel {
 
@@ -48,15 +49,16 @@ public:
 
 private:
     bool RunInProgress() const { return Timer1Enabled || OperatingMode == Running; }
-    bool DeferKeyWhileCollecting(int keycode);
+    bool DeferKeyWhileCollecting(PcKey key);
     void LetPendingEventsRun();
     void PressDeferredKeys();
+    void PressShiftedByUpArrow(int keycode);
     void EndExponentForNewSequence(int keycode);
     void CarryOut(int number, bool runWasInProgress);
     void ShowShiftAnnunciators();
     // Keys that arrive while the handler lets pending events run wait for it to finish.
     bool CollectingEvents = false;
-    std::deque<int> DeferredKeys;
+    std::deque<PcKey> DeferredKeys;
     // Counts key presses, so a key handler sees that a key was handled inside its operation.
     unsigned KeyPresses = 0;
 
@@ -250,6 +252,15 @@ public:
     // The text "Copy to clipboard" puts on the clipboard.
     std::string ClipboardText() const;
     void Copytoclipboard1Click();
+
+private:
+    void ShowNumber();
+    void ShowProgramStepLine();
+    // Each Error message has its own number; ShowingError is the one on the display (0: none).
+    std::uint64_t ErrorsShown = 0;
+    std::uint64_t ShowingError = 0;
+
+public:
 
 private:
     // Stands in for an operation that is not built yet.

@@ -1,0 +1,85 @@
+// The display refresh: the number or the program step, the exponent field, the annunciators.
+#include <algorithm>
+#include <string>
+
+#include "display/digit_writer.h"
+#include "display/number_text.h"
+#include "display/step_display_table.h"
+#include "engine/calculator.h"
+
+namespace oskel {
+namespace {
+
+constexpr std::size_t ExponentFieldStart = 6;  // the exponent keeps positions 7 to 11
+
+TFormats FormatOf(const std::string& displayMode, TFormats current) {
+    if (displayMode == "FIX") return TFormats::rfFIX;
+    if (displayMode == "SCI") return TFormats::rfSCI;
+    if (displayMode == "ENG") return TFormats::rfENG;
+    return current;
+}
+
+std::string StepNumber(int step) {
+    std::string digits = std::to_string(step);
+    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    return digits;
+}
+
+}  // namespace
+
+void Calculator::dShow(std::string_view text) {
+    WriteText(Lcd, text);
+    HostRef.DisplayChanged();
+}
+
+void Calculator::Display() {
+    if (OperatingMode == ProgramMode) {
+        ShowProgramStepLine();
+    } else {
+        ShowNumber();
+    }
+    HostRef.UpdateRegisterWindows();
+    Lcd.Lit = Annunciators{.User = UserMode,
+                           .F = FShift,
+                           .G = GShift,
+                           .Grad = Grads,
+                           .Rad = Rads || Grads,
+                           .Prgm = OperatingMode == ProgramMode};
+    HostRef.DisplayChanged();
+}
+
+void Calculator::ShowNumber() {
+    const bool editing = EntryInProgress && !EntryText.empty();
+    RDisplay1.Assign({.RadixLength = DisplayDigits,
+                      .RadixMark = RadixMark == '.' ? TRadixMarks::rmDot : TRadixMarks::rmComma,
+                      .Format = FormatOf(DisplayMode, RDisplay1.Format()),
+                      .Editing = editing,
+                      .Input = editing ? EntryText : GeneralNumberText(Registers[0], 15, DecimalSeparator)});
+    if (OperatingMode == Running || !ExponentEntry) return;
+    WriteCharacter(Lcd, ExponentFieldStart, ' ');
+    WriteCharacter(Lcd, ExponentFieldStart + 1, ' ');
+    for (std::size_t i = 0; i < 3; ++i) {
+        WriteCharacter(Lcd, ExponentFieldStart + 2 + i, i < ExponentText.size() ? ExponentText[i] : ' ');
+    }
+}
+
+void Calculator::ShowProgramStepLine() {
+    if (Program.empty() || ProgramPointer <= 0) return dShow(" 000-");
+    std::string text = " " + StepNumber(ProgramPointer) + "-";
+    // A pointer past the last line shows its number alone.
+    if (ProgramPointer <= static_cast<int>(Program.size())) text += ProgramLineDisplayText(Program[ProgramPointer - 1]);
+    dShow(text);
+}
+
+std::string Calculator::ClipboardText() const {
+    const std::string& text = RDisplay1.OutputString();
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+void Calculator::Copytoclipboard1Click() {
+    HostRef.SetClipboardText(ClipboardText());
+}
+
+}  // namespace oskel

@@ -1,0 +1,76 @@
+// Messages on the display: errors, flashes, step previews and CLEAR PREFIX.
+#include <string>
+
+#include "display/number_text.h"
+#include "engine/calculator.h"
+
+namespace oskel {
+namespace {
+
+constexpr unsigned ErrorMilliseconds = 1000;
+constexpr unsigned FlashMilliseconds = 100;
+constexpr unsigned StepPreviewMilliseconds = 500;
+constexpr unsigned PrefixMilliseconds = 1000;
+
+// The mantissa digits of a number text: no sign, no separator, no exponent, no leading zeros.
+std::string MantissaDigits(std::string text, char decimalSeparator) {
+    text = text.substr(0, text.find('E'));
+    if (const auto separator = text.find(decimalSeparator); separator != std::string::npos) text.erase(separator, 1);
+    if (const auto minus = text.find('-'); minus != std::string::npos) text.erase(minus, 1);
+    if (text != "0") text.erase(0, text.find_first_not_of('0'));
+    return text;
+}
+
+}  // namespace
+
+void Calculator::Error(const std::string& text) {
+    StopRequested = true;
+    EnableTimer1(false);
+    dShow(text);
+    HostRef.MessageShown(text);
+    const std::uint64_t message = ++ErrorsShown;
+    ShowingError = message;
+    Delay(ErrorMilliseconds);
+    // A key pressed meanwhile has ended the message (and acted): nothing is left to do.
+    if (ShowingError == message) EndErrorMessage();
+}
+
+void Calculator::EndErrorMessage() {
+    if (ShowingError == 0) return;
+    ShowingError = 0;
+    Display();
+    OperatingMode = RunMode;
+    KeyBuffer.clear();
+    EntryInProgress = false;
+    StackLiftEnabled = true;
+}
+
+void Calculator::StdMsg(const std::string& text) {
+    dShow(text);
+    HostRef.MessageShown(text);
+    Delay(FlashMilliseconds);
+    dShow(std::string(11, ' '));
+    Delay(FlashMilliseconds);
+}
+
+void Calculator::ShowProgStep(const std::string& text) {
+    dShow(text);
+    HostRef.MessageShown(text);
+    Delay(StepPreviewMilliseconds);
+}
+
+void Calculator::Delay(unsigned milliseconds) {
+    HostRef.Delay(milliseconds);
+}
+
+void Calculator::fPrefix() {
+    const std::string text =
+        " " + MantissaDigits(GeneralNumberText(Registers[0], 15, DecimalSeparator), DecimalSeparator) + "0000000000";
+    dShow(text);
+    HostRef.MessageShown(text.substr(0, 11));
+    Delay(PrefixMilliseconds);
+    EntryInProgress = false;
+    StackLiftEnabled = true;
+}
+
+}  // namespace oskel

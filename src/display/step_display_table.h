@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace oskel {
+
+// The keycode strings of the 330 programmable instructions, in the fixed order the step
+// display texts and the mnemonics are listed in.
+const std::vector<std::string>& ProgramKeycodeStrings();
+
+// The text a program step shows for a keycode string: "    11", " 44 .0", "42.21.11".
+std::string StepDisplayText(std::string_view keycodes);
+
+// What program mode shows for a program line: its step display text when the line is one
+// of the 330 keycode strings, otherwise the line as it stands.
+std::string ProgramLineDisplayText(std::string_view line);
+
+}  // namespace oskel
