@@ -21,14 +21,30 @@ bool IsFlag(int flag) {
 
 }  // namespace
 
-void Calculator::fxEQy() { SkipUnless(*this, Registers[0] == Registers[1]); }
-void Calculator::fxNEy() { SkipUnless(*this, Registers[0] != Registers[1]); }
-void Calculator::fxGTy() { SkipUnless(*this, Registers[0] > Registers[1]); }
-void Calculator::fxLEy() { SkipUnless(*this, Registers[0] <= Registers[1]); }
-void Calculator::gxEQ0() { SkipUnless(*this, Registers[0] == 0); }
-void Calculator::gxNE0() { SkipUnless(*this, Registers[0] != 0); }
-void Calculator::gxGT0() { SkipUnless(*this, Registers[0] > 0); }
-void Calculator::gxLT0() { SkipUnless(*this, Registers[0] < 0); }
+void Calculator::fxEQy() {
+    SkipUnless(*this, Registers[0] == Registers[1]);
+}
+void Calculator::fxNEy() {
+    SkipUnless(*this, Registers[0] != Registers[1]);
+}
+void Calculator::fxGTy() {
+    SkipUnless(*this, Registers[0] > Registers[1]);
+}
+void Calculator::fxLEy() {
+    SkipUnless(*this, Registers[0] <= Registers[1]);
+}
+void Calculator::gxEQ0() {
+    SkipUnless(*this, Registers[0] == 0);
+}
+void Calculator::gxNE0() {
+    SkipUnless(*this, Registers[0] != 0);
+}
+void Calculator::gxGT0() {
+    SkipUnless(*this, Registers[0] > 0);
+}
+void Calculator::gxLT0() {
+    SkipUnless(*this, Registers[0] < 0);
+}
 
 void Calculator::gSF(int flag) {
     if (IsFlag(flag)) Flags[flag] = true;

@@ -127,10 +127,20 @@ void Calculator::StartAtLabel(const std::string& code) {
     if (OperatingMode != Running) RunProg();
 }
 
-void Calculator::fA() { StartAtLabel("11"); }
-void Calculator::fB() { StartAtLabel("12"); }
-void Calculator::fC() { StartAtLabel("13"); }
-void Calculator::fD() { StartAtLabel("14"); }
-void Calculator::fE() { StartAtLabel("15"); }
+void Calculator::fA() {
+    StartAtLabel("11");
+}
+void Calculator::fB() {
+    StartAtLabel("12");
+}
+void Calculator::fC() {
+    StartAtLabel("13");
+}
+void Calculator::fD() {
+    StartAtLabel("14");
+}
+void Calculator::fE() {
+    StartAtLabel("15");
+}
 
 }  // namespace oskel

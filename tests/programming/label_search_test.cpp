@@ -37,9 +37,9 @@ TEST(LabelSearchTest, IndexRegisterNamesLabels) {
     const struct {
         double Index;
         const char* Code;
-    } cases[] = {{0, "0"},       {0.99, "0"},    {-0.5, "0"}, {9.9, "9"},   {10, "11"},
-                 {12.7, "13"},   {14.999, "15"}, {15, ""},    {-1, ""},     {1e300, ""},
-                 {-1e300, ""},   {std::numeric_limits<double>::quiet_NaN(), ""}};
+    } cases[] = {{0, "0"},   {0.99, "0"},  {-0.5, "0"},    {9.9, "9"},
+                 {10, "11"}, {12.7, "13"}, {14.999, "15"}, {15, ""},
+                 {-1, ""},   {1e300, ""},  {-1e300, ""},   {std::numeric_limits<double>::quiet_NaN(), ""}};
     for (const auto& c : cases) EXPECT_EQ(IndirectLabelCode(c.Index), c.Code) << c.Index;
 }
 

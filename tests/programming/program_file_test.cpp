@@ -29,18 +29,16 @@ TEST_P(SplitProgramTextTest, SplitsAtEveryLineEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     LineEnds, SplitProgramTextTest,
-    ::testing::Values(
-        SplitCase{"Windows", "42 21 11\r\n1\r\n43 32\r\n", {"42 21 11", "1", "43 32"}},
-        SplitCase{"Unix", "42 21 11\n1\n43 32\n", {"42 21 11", "1", "43 32"}},
-        SplitCase{"OldMacintosh", "42 21 11\r1\r43 32\r", {"42 21 11", "1", "43 32"}},
-        SplitCase{"Mixed", "1\r\n2\n3\r4", {"1", "2", "3", "4"}},
-        SplitCase{"LastLineWithoutEnd", "42 21 11\r\n43 32", {"42 21 11", "43 32"}},
-        SplitCase{"EmptyLinesInside", "1\r\n\r\n\n2", {"1", "", "", "2"}},
-        SplitCase{"LineFeedThenReturnIsTwoEnds", "1\n\r2", {"1", "", "2"}},
-        SplitCase{"OnlyALineEnd", "\r\n", {""}},
-        SplitCase{"Empty", "", {}},
-        SplitCase{"NulEndsTheText", std::string("1\r\n2\0\r\n3\r\n", 11), {"1", "2"}},
-        SplitCase{"KeptVerbatim", "  42 21 11 \r\nx y\t\r\n", {"  42 21 11 ", "x y\t"}}),
+    ::testing::Values(SplitCase{"Windows", "42 21 11\r\n1\r\n43 32\r\n", {"42 21 11", "1", "43 32"}},
+                      SplitCase{"Unix", "42 21 11\n1\n43 32\n", {"42 21 11", "1", "43 32"}},
+                      SplitCase{"OldMacintosh", "42 21 11\r1\r43 32\r", {"42 21 11", "1", "43 32"}},
+                      SplitCase{"Mixed", "1\r\n2\n3\r4", {"1", "2", "3", "4"}},
+                      SplitCase{"LastLineWithoutEnd", "42 21 11\r\n43 32", {"42 21 11", "43 32"}},
+                      SplitCase{"EmptyLinesInside", "1\r\n\r\n\n2", {"1", "", "", "2"}},
+                      SplitCase{"LineFeedThenReturnIsTwoEnds", "1\n\r2", {"1", "", "2"}},
+                      SplitCase{"OnlyALineEnd", "\r\n", {""}}, SplitCase{"Empty", "", {}},
+                      SplitCase{"NulEndsTheText", std::string("1\r\n2\0\r\n3\r\n", 11), {"1", "2"}},
+                      SplitCase{"KeptVerbatim", "  42 21 11 \r\nx y\t\r\n", {"  42 21 11 ", "x y\t"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ProgramTextTest, EndsEveryLineWithReturnAndLineFeed) {
@@ -53,8 +51,9 @@ TEST(ProgramTextTest, EndsEveryLineWithReturnAndLineFeed) {
 class ProgramFileTest : public ProgramFixture {
 protected:
     ProgramFileTest() {
-        Folder = fs::temp_directory_path() / ("oskel-program-files-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        Folder =
+            fs::temp_directory_path() / ("oskel-program-files-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(Folder);
         fs::create_directories(Folder);
     }
@@ -75,7 +74,8 @@ protected:
     }
 
     std::size_t FilesInFolder() const {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()));
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(Folder), fs::directory_iterator()));
     }
 
     fs::path Folder;

@@ -37,6 +37,19 @@ protected:
     int Pointer() const { return State().ProgramPointer; }
     const std::vector<std::string>& Program() const { return State().Program; }
 
+    // The display as a line of text: each digit's character, then "." for a lit point and
+    // "," for point and tail; trailing blanks dropped.
+    std::string DisplayLine() const {
+        std::string text;
+        for (std::size_t i = 0; i < Calc.Screen().Digits.size(); ++i) {
+            const char character = Calc.Screen().Characters[i];
+            text += character == '\0' ? ' ' : character;
+            const DigitState& digit = Calc.Screen().Digits[i];
+            if (digit.Point) text += digit.Tail ? ',' : '.';
+        }
+        return text.erase(text.find_last_not_of(' ') + 1);
+    }
+
     bool Shown(const std::string& message) const {
         for (const std::string& shown : Host.Messages) {
             if (shown == message) return true;
