@@ -4,8 +4,9 @@
 #             comment; @SCRATCH@ stands for a fresh directory of this case, @HERE@ for the
 #             folder of the case
 # NAME.out    what the calls print on standard output, one after the other
-# NAME.json   instead of NAME.out for --json calls: a line per call with the members that
-#             matter of its report (the others are not compared), or "-" to skip the call
+# NAME.json   instead of NAME.out: a line per call, either a JSON object with the members
+#             that matter of the call's --json report (the others are not compared), or a
+#             JSON string with the call's whole output, or "-" to skip the call
 # NAME.stdin  standard input of every call (optional; empty otherwise)
 # NAME.status the exit status of each call (optional; 0 for each otherwise)
 # NAME.err    what the calls print on standard error (optional; not compared otherwise)
@@ -117,7 +118,12 @@ if(EXISTS "${CASE}.json")
         if(expected MATCHES "^#" OR expected STREQUAL "")
             continue()
         endif()
-        if(NOT expected STREQUAL "-")
+        if(expected MATCHES "^\"")
+            string(JSON text GET "[${expected}]" 0)
+            if(NOT text STREQUAL out_${i})
+                message(SEND_ERROR "call ${i}: output differs\nexpected |${text}|\nprinted  |${out_${i}}|")
+            endif()
+        elseif(NOT expected STREQUAL "-")
             compare_report(${i} "${expected}" "${out_${i}}")
         endif()
         math(EXPR i "${i} + 1")
