@@ -1,6 +1,7 @@
 #include "cli/interactive.h"
 
-#include <iostream>
+#include <istream>
+#include <ostream>
 #include <string>
 
 #include "cli/key_input.h"
@@ -8,14 +9,15 @@
 
 namespace oskel::cli {
 
-void RunInteractive(CliSession& session, const CliOptions& options, std::istream& in, std::ostream& out) {
-    std::cerr << "Oskel: type keys (keycodes or names, see --help); ON or end of input quits.\n";
+void RunInteractive(CliSession& session, const CliOptions& options, std::istream& in, std::ostream& out,
+                    std::ostream& err) {
+    err << "Oskel: type keys (keycodes or names, see --help); ON or end of input quits.\n";
     PrintResult(session, options.Json, out);
     std::string line;
     while (!session.Closed() && std::getline(in, line)) {
         const ResolvedKeys resolved = ResolveKeys(SplitKeyText(line));
         if (!resolved.Error.empty()) {
-            std::cerr << resolved.Error << '\n';
+            err << resolved.Error << '\n';
             continue;
         }
         PressKeys(session, resolved.Keys, options.Trace, out);

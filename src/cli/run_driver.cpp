@@ -52,7 +52,7 @@ int RunCli(const CliOptions& options) {
     CliSession session(options);
     if (!session.Start()) return FileFailure;
     if (Interactive(options)) {
-        RunInteractive(session, options, std::cin, std::cout);
+        RunInteractive(session, options, std::cin, std::cout, std::cerr);
     } else {
         PressKeys(session, resolved.Keys, options.Trace, std::cout);
     }

@@ -1,0 +1,58 @@
+#include "cli/interactive.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+namespace oskel::cli {
+namespace {
+
+struct InteractiveRun {
+    std::string Out;
+    std::string Err;
+    std::string Unread;
+};
+
+InteractiveRun RunLines(const std::string& input, const CliOptions& options = {}) {
+    CliSession session(options);
+    EXPECT_TRUE(session.Start());
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    RunInteractive(session, options, in, out, err);
+    std::string unread;
+    std::getline(in, unread, '\0');
+    return {out.str(), err.str(), unread};
+}
+
+TEST(Interactive, TheDisplayAfterEachLine) {
+    const InteractiveRun run = RunLines("2 ENTER\n3 + # the sum\n\n");
+    EXPECT_EQ(run.Out, " 0.0000\n 2.0000\n 5.0000\n 5.0000\n");
+}
+
+TEST(Interactive, ALineWithAnUnknownKeyIsRefusedWhole) {
+    const InteractiveRun run = RunLines("7 ENTER\n1 FOO +\n2 *\n");
+    EXPECT_EQ(run.Out, " 0.0000\n 7.0000\n 14.0000\n");
+    EXPECT_NE(run.Err.find("unknown key \"FOO\""), std::string::npos) << run.Err;
+}
+
+TEST(Interactive, OnEndsTheSessionAndTheRestIsNotRead) {
+    const InteractiveRun run = RunLines("5 ENTER\nON 3 +\n9\n");
+    EXPECT_EQ(run.Out, " 0.0000\n 5.0000\n 5.0000\n");
+    EXPECT_EQ(run.Unread, "9\n");
+}
+
+TEST(Interactive, TraceAndJson) {
+    CliOptions options;
+    options.Trace = true;
+    EXPECT_EQ(RunLines("1 2\n", options).Out, " 0.0000\n1\t 1\n2\t 12\n 12\n");
+    options.Trace = false;
+    options.Json = true;
+    const std::string out = RunLines("4\n", options).Out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2);
+    EXPECT_NE(out.find("\"display\":\" 4\""), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace oskel::cli
