@@ -42,7 +42,8 @@ ScientificParts TenDigitParts(long double magnitude) {
     if (magnitude == 0) return {};
     const SignificantDigits rounded = RoundToSignificant(magnitude, 10);
     std::uint64_t digits = 0;
-    for (int i = 0; i < rounded.Count; ++i) digits = digits * 10 + static_cast<unsigned>(rounded.Digits[i] - '0');
+    for (int i = 0; i < rounded.Count; ++i)
+        digits = digits * 10 + static_cast<unsigned>(rounded.Digits[i] - '0');
     return {static_cast<long double>(digits) / 1e9L, rounded.Exponent - 1};
 }
 
@@ -97,7 +98,8 @@ std::string FixText(long double value, const FormatSettings& settings) {
 
     char buffer[24];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(*scaled)).ptr;
-    std::string digits(static_cast<std::size_t>(std::max(decimals + 1 - static_cast<int>(end - buffer), 0)), '0');
+    std::string digits(static_cast<std::size_t>(std::max(decimals + 1 - static_cast<int>(end - buffer), 0)),
+                       '0');
     digits.append(buffer, end);
     const std::string_view all = digits;
     const auto integerDigits = all.size() - decimals;
@@ -126,8 +128,9 @@ std::string SciText(long double value, const FormatSettings& settings) {
 std::string EngText(long double value, const FormatSettings& settings) {
     const int decimals = RadixLength(settings);
     auto [mantissa, exponent] = TenDigitParts(std::fabs(value));
-    std::string text = decimals < 3 ? GeneralNumberText(RoundDecimals(mantissa, decimals), 10, settings.DecimalSeparator)
-                                    : GeneralNumberText(mantissa, decimals + 1, settings.DecimalSeparator);
+    std::string text =
+        decimals < 3 ? GeneralNumberText(RoundDecimals(mantissa, decimals), 10, settings.DecimalSeparator)
+                     : GeneralNumberText(mantissa, decimals + 1, settings.DecimalSeparator);
     auto separator = SeparatorOf(text, settings.DecimalSeparator);
     if (static_cast<int>(text.size()) < decimals) text.resize(decimals, '0');
     if (decimals == 0) text += "00";
@@ -154,7 +157,8 @@ std::string EditingText(std::string_view entry, const FormatSettings& settings) 
 
     std::string text(1, negative ? '-' : ' ');
     AppendGrouped(text, entry.substr(0, integerEnd), settings.GroupCharacter);
-    for (const char c : entry.substr(integerEnd)) text += c == settings.DecimalSeparator ? settings.RadixCharacter : c;
+    for (const char c : entry.substr(integerEnd))
+        text += c == settings.DecimalSeparator ? settings.RadixCharacter : c;
     return text;
 }
 

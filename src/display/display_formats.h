@@ -7,9 +7,9 @@ namespace oskel {
 
 // What the four number formats need to know besides the number.
 struct FormatSettings {
-    int RadixLength = 4;      // FIX, SCI: decimals; ENG: digits after the first one
-    int NumberOfDigits = 11;  // SCI, ENG: mantissa text plus exponent field
-    int ExponentSize = 2;     // SCI, ENG: least digits of the exponent field
+    int RadixLength = 4;          // FIX, SCI: decimals; ENG: digits after the first one
+    int NumberOfDigits = 11;      // SCI, ENG: mantissa text plus exponent field
+    int ExponentSize = 2;         // SCI, ENG: least digits of the exponent field
     char DecimalSeparator = '.';  // of the number texts
     char RadixCharacter = ',';    // of the display text
     char GroupCharacter = '.';

@@ -67,7 +67,8 @@ void Calculator::ShowProgramStepLine() {
     if (Program.empty() || ProgramPointer <= 0) return dShow(" 000-");
     std::string text = " " + StepNumber(ProgramPointer) + "-";
     // A pointer past the last line shows its number alone.
-    if (ProgramPointer <= static_cast<int>(Program.size())) text += ProgramLineDisplayText(Program[ProgramPointer - 1]);
+    if (ProgramPointer <= static_cast<int>(Program.size()))
+        text += ProgramLineDisplayText(Program[ProgramPointer - 1]);
     dShow(text);
 }
 

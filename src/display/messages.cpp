@@ -15,7 +15,8 @@ constexpr unsigned PrefixMilliseconds = 1000;
 // The mantissa digits of a number text: no sign, no separator, no exponent, no leading zeros.
 std::string MantissaDigits(std::string text, char decimalSeparator) {
     text = text.substr(0, text.find('E'));
-    if (const auto separator = text.find(decimalSeparator); separator != std::string::npos) text.erase(separator, 1);
+    if (const auto separator = text.find(decimalSeparator); separator != std::string::npos)
+        text.erase(separator, 1);
     if (const auto minus = text.find('-'); minus != std::string::npos) text.erase(minus, 1);
     if (text != "0") text.erase(0, text.find_first_not_of('0'));
     return text;
@@ -65,7 +66,8 @@ void Calculator::Delay(unsigned milliseconds) {
 
 void Calculator::fPrefix() {
     const std::string text =
-        " " + MantissaDigits(GeneralNumberText(Registers[0], 15, DecimalSeparator), DecimalSeparator) + "0000000000";
+        " " + MantissaDigits(GeneralNumberText(Registers[0], 15, DecimalSeparator), DecimalSeparator) +
+        "0000000000";
     dShow(text);
     HostRef.MessageShown(text.substr(0, 11));
     Delay(PrefixMilliseconds);

@@ -152,7 +152,8 @@ std::optional<double> ReadNumber(std::string_view text, char decimalSeparator) {
         const bool negativeExponent = i < text.size() && text[i] == '-';
         if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
         if (i == text.size() || !IsDigit(text[i])) return std::nullopt;
-        for (; i < text.size() && IsDigit(text[i]); ++i) exponent = std::min(exponent * 10 + (text[i] - '0'), 1'000'000L);
+        for (; i < text.size() && IsDigit(text[i]); ++i)
+            exponent = std::min(exponent * 10 + (text[i] - '0'), 1'000'000L);
         if (negativeExponent) exponent = -exponent;
     }
     if (i != text.size()) return std::nullopt;

@@ -12,10 +12,10 @@ struct Glyph {
 };
 
 constexpr Glyph Glyphs[] = {
-    {'-', "G"},      {'0', "ABCDEF"}, {'1', "BC"},     {'2', "ABDEG"},  {'3', "ABCDG"},  {'4', "BCFG"},
-    {'5', "ACDFG"},  {'6', "ACDEFG"}, {'7', "ABC"},    {'8', "ABCDEFG"}, {'9', "ABCDFG"}, {'E', "ADEFG"},
-    {'F', "AEFG"},   {'L', "DEF"},    {'P', "ABEFG"},  {'R', "AF"},     {'a', "ABCDEG"}, {'d', "BCDEG"},
-    {'g', "ABCDFG"}, {'i', "B"},      {'n', "ABF"},    {'o', "CDEG"},   {'r', "EG"},     {'t', "DEFG"},
+    {'-', "G"},      {'0', "ABCDEF"}, {'1', "BC"},    {'2', "ABDEG"},   {'3', "ABCDG"},  {'4', "BCFG"},
+    {'5', "ACDFG"},  {'6', "ACDEFG"}, {'7', "ABC"},   {'8', "ABCDEFG"}, {'9', "ABCDFG"}, {'E', "ADEFG"},
+    {'F', "AEFG"},   {'L', "DEF"},    {'P', "ABEFG"}, {'R', "AF"},      {'a', "ABCDEG"}, {'d', "BCDEG"},
+    {'g', "ABCDFG"}, {'i', "B"},      {'n', "ABF"},   {'o', "CDEG"},    {'r', "EG"},     {'t', "DEFG"},
     {'u', "BFG"},    {'y', "BCDFG"},
 };
 

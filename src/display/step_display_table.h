@@ -6,8 +6,8 @@
 
 namespace oskel {
 
-// The keycode strings of the 330 programmable instructions, in the fixed order the step
-// display texts and the mnemonics are listed in.
+// The keycode strings of the 330 instructions a program step can show, in the fixed order
+// the step display texts and the mnemonics are listed in.
 const std::vector<std::string>& ProgramKeycodeStrings();
 
 // The text a program step shows for a keycode string: "    11", " 44 .0", "42.21.11".

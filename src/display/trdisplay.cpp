@@ -68,9 +68,12 @@ std::string TRDisplay::Formatted() const {
                                   .GroupCharacter = comma ? '.' : ','};
     if (EditingValue) return EditingText(InputValue, settings);
     switch (FormatValue) {
-        case TFormats::rfSCI: return SciText(*value, settings);
-        case TFormats::rfENG: return EngText(*value, settings);
-        default: return FixText(*value, settings);
+        case TFormats::rfSCI:
+            return SciText(*value, settings);
+        case TFormats::rfENG:
+            return EngText(*value, settings);
+        default:
+            return FixText(*value, settings);
     }
 }
 

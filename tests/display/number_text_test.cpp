@@ -38,11 +38,11 @@ TEST(GeneralNumberText, FixedAndExponentForms) {
         {1.0E4000L, 15, "1E4000"},
         {12345678901.0, 10, "1.23456789E10"},
         {9999999999.4, 10, "9999999999"},
-        {0.125, 2, "0.13"},   // an exact tie rounds up
+        {0.125, 2, "0.13"},  // an exact tie rounds up
         {-12.5, 2, "-13"},
         {1.125, 3, "1.13"},
         {0.000125, 2, "0.00013"},
-        {1.25, 1, "1.3"},     // the precision is at least two
+        {1.25, 1, "1.3"},                        // the precision is at least two
         {1.0L / 3, 40, "0.333333333333333333"},  // and at most eighteen
     };
     for (const auto& c : cases) {
@@ -129,9 +129,18 @@ TEST(ReadNumber, AcceptsTheNumberGrammar) {
         const char* Text;
         double Value;
     } cases[] = {
-        {"12.", 12},         {".", 0},           {"-.", 0},       {"  -1.5E3 ", -1500},
-        {"+7", 7},           {"1e-5", 1E-5},     {"0.05", 0.05},  {".5", 0.5},
-        {"2.675", 2.675},    {"1E308", 1E308},   {"1E-400", 0},   {"00012", 12},
+        {"12.", 12},
+        {".", 0},
+        {"-.", 0},
+        {"  -1.5E3 ", -1500},
+        {"+7", 7},
+        {"1e-5", 1E-5},
+        {"0.05", 0.05},
+        {".5", 0.5},
+        {"2.675", 2.675},
+        {"1E308", 1E308},
+        {"1E-400", 0},
+        {"00012", 12},
         {"123456789012345678901234", 123456789012345678901234.0},
         {"0.1000000000000000055511151231257827", 0.1},
         {"9007199254740993", 9007199254740992.0},  // a tie between two doubles goes to even
@@ -146,8 +155,8 @@ TEST(ReadNumber, AcceptsTheNumberGrammar) {
 }
 
 TEST(ReadNumber, RefusesEverythingElse) {
-    for (const char* text : {"", "-", "+", " ", "E5", "1E", "1E+", "1..2", "1.2.", "abc", "1 2", "1,5", "INF", "NAN",
-                             "--1", "1E5.5", "1E400", "0x10"}) {
+    for (const char* text : {"", "-", "+", " ", "E5", "1E", "1E+", "1..2", "1.2.", "abc", "1 2", "1,5", "INF",
+                             "NAN", "--1", "1E5.5", "1E400", "0x10"}) {
         EXPECT_FALSE(ReadNumber(text, '.').has_value()) << '"' << text << '"';
     }
     EXPECT_FALSE(ReadNumber("1.5", ',').has_value());
@@ -158,7 +167,7 @@ TEST(RoundDecimals, TruncatesAfterAddingOneHalfInExtendedPrecision) {
     EXPECT_EQ(RoundDecimals(1.2345, 2), 1.23);
     EXPECT_EQ(RoundDecimals(9.996, 2), 10.0);
     EXPECT_EQ(RoundDecimals(0.5, 0), 1.0);
-    EXPECT_EQ(RoundDecimals(2.5, -3), 3.0);  // no decimals below one
+    EXPECT_EQ(RoundDecimals(2.5, -3), 3.0);   // no decimals below one
     EXPECT_EQ(RoundDecimals(-2.5, 0), -2.0);  // toward zero after adding one half
     EXPECT_EQ(RoundDecimals(1234567890.123, 4), 1234567890.123);
     EXPECT_EQ(RoundDecimals(3.14159265358979, 9), 3.141592654);

@@ -73,8 +73,10 @@ const FormatCase Cases[] = {
 
 std::string Swapped(std::string text, char from, char to) {
     for (char& c : text) {
-        if (c == from) c = to;
-        else if (c == to) c = from;
+        if (c == from)
+            c = to;
+        else if (c == to)
+            c = from;
     }
     return text;
 }
@@ -99,7 +101,8 @@ TEST_P(FormatTable, EveryRowShowsItsText) {
             mark == TRadixMarks::rmComma ? std::string(row.Expected) : Swapped(row.Expected, '.', ',');
         // A text that is no number comes back as it went in.
         const bool number = std::string(row.Input) != "abc" && std::string(row.Input) != "INF";
-        EXPECT_EQ(formatter.OutputString(), number ? expected : Swapped(row.Input, '.', separator)) << row.Input;
+        EXPECT_EQ(formatter.OutputString(), number ? expected : Swapped(row.Input, '.', separator))
+            << row.Input;
     }
 }
 
@@ -119,15 +122,18 @@ TEST(TRDisplay, EverySetterFormatsAndRaisesOnChange) {
     formatter.SetEditing(true);
     formatter.SetFormat(TFormats::rfTXT);  // editing wins over the format
     formatter.SetEditing(false);
-    EXPECT_EQ(shown, (std::vector<std::string>{" 2,0000", " 2,00", " 2,00     00", " 2.00     00", " 2.00     00",
-                                               " 2", " 2", "2"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{" 2,0000", " 2,00", " 2,00     00", " 2.00     00",
+                                               " 2.00     00", " 2", " 2", "2"}));
 }
 
 TEST(TRDisplay, AssignSetsAllFiveAndFormatsOnce) {
     TRDisplay formatter;
     int changes = 0;
     formatter.OnChange = [&](const TRDisplay&) { ++changes; };
-    formatter.Assign({.RadixLength = 3, .RadixMark = TRadixMarks::rmDot, .Format = TFormats::rfENG, .Editing = false,
+    formatter.Assign({.RadixLength = 3,
+                      .RadixMark = TRadixMarks::rmDot,
+                      .Format = TFormats::rfENG,
+                      .Editing = false,
                       .Input = "-1500"});
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(formatter.RadixLength(), 3);
