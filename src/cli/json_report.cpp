@@ -47,7 +47,8 @@ Json NumberArray(const Range& values) {
 
 }  // namespace
 
-Json JsonReport(const MachineState& state, const DisplayModel& screen, const std::vector<std::string>& messages) {
+Json JsonReport(const MachineState& state, const DisplayModel& screen,
+                const std::vector<std::string>& messages) {
     const auto& stack = state.Registers;
     Json report;
     report["display"] = DisplayText(screen);

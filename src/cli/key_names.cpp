@@ -8,25 +8,31 @@ namespace oskel::cli {
 
 namespace {
 
-// Names are the unshifted labels of the keys. The word forms (ADD, MUL ...) spare the
-// shell's own meaning of "*"; "." and "," both name the radix key.
+// Names are the unshifted labels of the keys, row by row as on the keyboard. The word
+// forms (ADD, MUL ...) spare the shell's own meaning of "*"; "." and "," both name the
+// radix key.
 const std::vector<KeyName>& Table() {
+    // clang-format off
     static const std::vector<KeyName> table = {
-        {11, "SQRT", {"√x"}},      {12, "E^X", {"eˣ"}},       {13, "10^X", {"10ˣ"}},
-        {14, "Y^X", {"yˣ"}},       {15, "1/X", {}},           {16, "CHS", {}},
-        {7, "7", {}},              {8, "8", {}},              {9, "9", {}},
-        {10, "/", {"÷", "DIV"}},   {21, "SST", {}},           {22, "GTO", {}},
-        {23, "SIN", {}},           {24, "COS", {}},           {25, "TAN", {}},
-        {26, "EEX", {}},           {4, "4", {}},              {5, "5", {}},
-        {6, "6", {}},              {20, "*", {"×", "MUL"}},   {31, "R/S", {"RS"}},
-        {32, "GSB", {}},           {33, "RDN", {"R↓"}},       {34, "X<>Y", {"x⇄y", "SWAP"}},
-        {35, "BACKSPACE", {"←", "BSP"}}, {36, "ENTER", {}},   {1, "1", {}},
-        {2, "2", {}},              {3, "3", {}},              {30, "-", {"−", "SUB"}},
-        {41, "ON", {}},            {42, "f", {}},             {43, "g", {}},
-        {44, "STO", {}},           {45, "RCL", {}},           {0, "0", {}},
+        {11, "SQRT", {"√x"}}, {12, "E^X", {"eˣ"}}, {13, "10^X", {"10ˣ"}}, {14, "Y^X", {"yˣ"}},
+        {15, "1/X", {}}, {16, "CHS", {}}, {7, "7", {}}, {8, "8", {}}, {9, "9", {}}, {10, "/", {"÷", "DIV"}},
+
+        {21, "SST", {}}, {22, "GTO", {}}, {23, "SIN", {}}, {24, "COS", {}}, {25, "TAN", {}}, {26, "EEX", {}},
+        {4, "4", {}}, {5, "5", {}}, {6, "6", {}}, {20, "*", {"×", "MUL"}},
+
+        {31, "R/S", {"RS"}}, {32, "GSB", {}}, {33, "RDN", {"R↓"}}, {34, "X<>Y", {"x⇄y", "SWAP"}},
+        {35, "BACKSPACE", {"←", "BSP"}}, {36, "ENTER", {}}, {1, "1", {}}, {2, "2", {}}, {3, "3", {}},
+        {30, "-", {"−", "SUB"}},
+
+        {41, "ON", {}}, {42, "f", {}}, {43, "g", {}}, {44, "STO", {}}, {45, "RCL", {}}, {0, "0", {}},
         {48, ".", {",", "RADIX"}}, {49, "SIGMA+", {"Σ+", "S+"}}, {40, "+", {"ADD"}},
     };
+    // clang-format on
     return table;
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Names match without regard to the case of ASCII letters.
@@ -36,9 +42,7 @@ bool SameName(std::string_view a, std::string_view b) {
 }
 
 std::optional<int> ParseKeycode(std::string_view text) {
-    if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
-        return std::nullopt;
-    }
+    if (!AllDigits(text)) return std::nullopt;
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return -1;  // too long: no keycode
@@ -70,9 +74,7 @@ std::optional<int> KeycodeFromText(std::string_view text) {
 }
 
 std::string UnknownKeyMessage(std::string_view text) {
-    if (!text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
-        return std::string(text) + " is no keycode (see --help for the keys)";
-    }
+    if (AllDigits(text)) return std::string(text) + " is no keycode (see --help for the keys)";
     return "unknown key \"" + std::string(text) + "\" (see --help for the keys)";
 }
 

@@ -19,13 +19,16 @@ constexpr const char* ExitStatus =
     "Exit status: 0 done; 1 a file could not be read or written; 2 bad option or key.\n";
 
 const CLI::Validator PointOrComma(
-    [](std::string& value) { return value == "." || value == "," ? "" : "must be \".\" or \",\", not \"" + value + "\""; },
+    [](std::string& value) {
+        return value == "." || value == "," ? "" : "must be \".\" or \",\", not \"" + value + "\"";
+    },
     "C");
 
 const CLI::Validator WholeNumber(
     [](std::string& value) {
         const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
-        return digits && value.size() <= 19 ? "" : "must be a whole number from 0 to 10^19, not \"" + value + "\"";
+        // At most 19 digits, so that every value fits the counter.
+        return digits && value.size() <= 19 ? "" : "must be a whole number of steps, not \"" + value + "\"";
     },
     "N");
 
@@ -49,11 +52,13 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         ->check(PointOrComma)
         ->option_text("C");
     app.add_option("--load", options.LoadFile, "load a program file before the keys")->option_text("FILE");
-    app.add_option("--save", options.SaveFile, "save the program to a file after the keys")->option_text("FILE");
+    app.add_option("--save", options.SaveFile, "save the program to a file after the keys")
+        ->option_text("FILE");
     app.add_option("--state-dir", options.StateDirectory,
                    "read the state file from DIR at start, write it at the end (DIR is made if need be)")
         ->option_text("DIR");
-    app.add_option("--max-steps", options.MaxSteps, "the most steps one program run may take (default 100000000)")
+    app.add_option("--max-steps", options.MaxSteps,
+                   "the most steps one program run may take (default 100000000)")
         ->check(WholeNumber)
         ->option_text("N");
     app.add_option("KEY", options.Keys, "keycodes or key names, or \"-\" alone for standard input")

@@ -45,7 +45,8 @@ void CliSession::StopRunAtBound() {
         Calc.EndRun();
         Calc.Display();
     }
-    const std::string notice = "Program stopped after " + std::to_string(Options.MaxSteps) + " steps (--max-steps)";
+    const std::string notice =
+        "Program stopped after " + std::to_string(Options.MaxSteps) + " steps (--max-steps)";
     Host.Messages.push_back(notice);
     std::cerr << notice << '\n';
 }

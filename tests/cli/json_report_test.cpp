@@ -56,9 +56,9 @@ TEST(JsonReport, KeysInOrderWithTheStateTheyShow) {
 
     std::vector<std::string> keys;
     for (const auto& item : report.items()) keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"display", "x", "y", "z", "t", "lastx", "memory", "flags", "mode",
-                                              "pointer", "program", "user", "angle", "format", "annunciators",
-                                              "messages", "returnstack", "programname"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"display", "x", "y", "z", "t", "lastx", "memory", "flags",
+                                              "mode", "pointer", "program", "user", "angle", "format",
+                                              "annunciators", "messages", "returnstack", "programname"}));
     EXPECT_EQ(report["x"], 1.5);
     EXPECT_EQ(report["t"], 4);
     EXPECT_EQ(report["lastx"], 0.25);

@@ -16,16 +16,17 @@ TEST(KeyNames, EveryKeyOfTheKeyboardOnceWithEveryNameResolving) {
         EXPECT_EQ(KeycodeFromText(key.Name), key.Keycode) << key.Name;
         for (std::string_view alias : key.Aliases) EXPECT_EQ(KeycodeFromText(alias), key.Keycode) << alias;
     }
-    const std::set<int> keyboard = {11, 12, 13, 14, 15, 16, 7,  8,  9,  10, 21, 22, 23, 24, 25, 26, 4,  5,  6, 20,
-                                    31, 32, 33, 34, 35, 36, 1,  2,  3,  30, 41, 42, 43, 44, 45, 0,  48, 49, 40};
+    const std::set<int> keyboard = {11, 12, 13, 14, 15, 16, 7,  8,  9,  10, 21, 22, 23,
+                                    24, 25, 26, 4,  5,  6,  20, 31, 32, 33, 34, 35, 36,
+                                    1,  2,  3,  30, 41, 42, 43, 44, 45, 0,  48, 49, 40};
     EXPECT_EQ(keycodes, keyboard);
 }
 
 TEST(KeyNames, KeycodesNamesAndTheirCase) {
     const std::pair<const char*, int> cases[] = {
-        {"36", 36}, {"0", 0},       {"07", 7},     {"48", 48},     {"enter", 36}, {"Enter", 36}, {"F", 42},
-        {"f", 42},  {"g", 43},      {"r/s", 31},   {"x<>y", 34},   {"←", 35},     {"-", 30},     {"−", 30},
-        {"*", 20},  {"mul", 20},    {".", 48},     {",", 48},      {"sigma+", 49}, {"Σ+", 49},   {"1/x", 15},
+        {"36", 36}, {"0", 0},    {"07", 7},   {"48", 48},   {"enter", 36},  {"Enter", 36}, {"F", 42},
+        {"f", 42},  {"g", 43},   {"r/s", 31}, {"x<>y", 34}, {"←", 35},      {"-", 30},     {"−", 30},
+        {"*", 20},  {"mul", 20}, {".", 48},   {",", 48},    {"sigma+", 49}, {"Σ+", 49},    {"1/x", 15},
     };
     for (const auto& [text, keycode] : cases) EXPECT_EQ(KeycodeFromText(text), keycode) << text;
 }

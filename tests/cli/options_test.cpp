@@ -25,8 +25,8 @@ TEST(CommandLine, Defaults) {
 TEST(CommandLine, EveryOption) {
     const std::string directory = ::testing::TempDir();
     const ParsedCommandLine parsed =
-        Parse({"--json", "--trace", "--decimal-separator", ",", "--radix-mark", ",", "--load", "in.prg", "--save",
-               "out.prg", "--state-dir", directory.c_str(), "--max-steps", "25", "1", "-"});
+        Parse({"--json", "--trace", "--decimal-separator", ",", "--radix-mark", ",", "--load", "in.prg",
+               "--save", "out.prg", "--state-dir", directory.c_str(), "--max-steps", "25", "1", "-"});
     ASSERT_EQ(parsed.Result, ParsedCommandLine::Outcome::Run) << parsed.Text;
     const CliOptions& options = parsed.Options;
     EXPECT_TRUE(options.Json && options.Trace);
