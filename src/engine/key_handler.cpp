@@ -57,7 +57,7 @@ void Calculator::ShowShiftAnnunciators() {
 }
 
 void Calculator::Frame21tb8Click() {
-    if (DeferKeyWhileCollecting(FKey)) return;
+    if (DeferKeyWhileCollecting({PcKeyAction::Key, FKey})) return;
     ++KeyPresses;
     EndErrorMessage();
     SetFShift(!FShift);
@@ -65,7 +65,7 @@ void Calculator::Frame21tb8Click() {
 }
 
 void Calculator::Frame21tb12Click() {
-    if (DeferKeyWhileCollecting(GKey)) return;
+    if (DeferKeyWhileCollecting({PcKeyAction::Key, GKey})) return;
     ++KeyPresses;
     EndErrorMessage();
     SetGShift(!GShift);
@@ -74,21 +74,26 @@ void Calculator::Frame21tb12Click() {
 
 void Calculator::FormKeyDown(int virtualKey, bool shiftDown) {
     const PcKey key = MapPcKey(virtualKey, shiftDown);
-    if (key.Action == PcKeyAction::None) return;
-    // R↑ from the Up arrow: g takes the place of f, as the g key would, so that f
-    // pressed before cannot turn it into an invalid sequence.
-    if (key.Action == PcKeyAction::GShiftThenKey) {
-        FShift = false;
-        GShift = true;
-    }
-    Frame21tb1Click(key.Keycode);
+    if (key.Action == PcKeyAction::None || DeferKeyWhileCollecting(key)) return;
+    if (key.Action == PcKeyAction::GShiftThenKey)
+        PressShiftedByUpArrow(key.Keycode);
+    else
+        Frame21tb1Click(key.Keycode);
+}
+
+// R↑ from the Up arrow: g takes the place of f, as the g key would, so that f pressed
+// before cannot turn it into an invalid sequence. The keyboard picture stays.
+void Calculator::PressShiftedByUpArrow(int keycode) {
+    FShift = false;
+    GShift = true;
+    Frame21tb1Click(keycode);
 }
 
 // A key that arrives while the handler lets pending events run (so that a due tick can
 // end a program run) is pressed after the current key, in the order of arrival.
-bool Calculator::DeferKeyWhileCollecting(int keycode) {
+bool Calculator::DeferKeyWhileCollecting(PcKey key) {
     if (!CollectingEvents) return false;
-    DeferredKeys.push_back(keycode);
+    DeferredKeys.push_back(key);
     return true;
 }
 
@@ -103,9 +108,12 @@ void Calculator::LetPendingEventsRun() {
 
 void Calculator::PressDeferredKeys() {
     while (!DeferredKeys.empty()) {
-        const int keycode = DeferredKeys.front();
+        const PcKey key = DeferredKeys.front();
         DeferredKeys.pop_front();
-        Click(keycode);
+        if (key.Action == PcKeyAction::GShiftThenKey)
+            PressShiftedByUpArrow(key.Keycode);
+        else
+            Click(key.Keycode);
     }
 }
 
@@ -113,8 +121,7 @@ void Calculator::PressDeferredKeys() {
 // starts a sequence of its own, ends the exponent first and begins its sequence afresh.
 void Calculator::EndExponentForNewSequence(int keycode) {
     if (!ExponentEntry) return;
-    const std::string_view pending = TrimmedBlanks(KeyBuffer);
-    if (!pending.empty() && !pending.starts_with("26")) return;
+    if (!TrimmedBlanks(KeyBuffer).starts_with("26")) return;  // a sequence begun after the exponent
     if (!FShift && !GShift && !StartsOwnSequence(keycode)) return;
     EndExponentEntry();
     KeyBuffer.clear();
@@ -143,7 +150,7 @@ void Calculator::CarryOut(int number, bool runWasInProgress) {
 }
 
 void Calculator::Frame21tb1Click(int keycode) {
-    if (DeferKeyWhileCollecting(keycode)) return;
+    if (DeferKeyWhileCollecting({PcKeyAction::Key, keycode})) return;
     ++KeyPresses;
     EndErrorMessage();
     const bool runWasInProgress = RunInProgress();
@@ -154,6 +161,8 @@ void Calculator::Frame21tb1Click(int keycode) {
         if (RunInProgress()) EndRun();
         KeyBuffer.clear();
     }
+    // Exponent keys collect behind the 26 of EEX, also after an EEX that a program step keyed.
+    if (ExponentEntry && KeyBuffer.empty()) KeyBuffer = "26";
     try {
         EndExponentForNewSequence(keycode);
         if (FShift && !KeyBuffer.starts_with("42")) KeyBuffer.insert(0, "42");

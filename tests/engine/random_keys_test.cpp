@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "engine/calculator.h"
+#include "engine/headless_host.h"
+#include "engine/keystroke_decoder.h"
+#include "engine/pc_keys.h"
+
+namespace oskel {
+namespace {
+
+constexpr int OnKeycode = 41;
+constexpr int UpArrow = -1;  // pressed through the PC keyboard
+
+// Every key of the keyboard except ON, which closes the calculator and comes rarely.
+constexpr int Keys[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 20, 21,
+                        22, 23, 24, 25, 26, 30, 31, 32, 33, 34, 35, 36, 40, 42, 43, 44, 45, 48, 49};
+
+// Characters the seven-segment digits can show.
+constexpr std::string_view DisplayCharacters = " -0123456789EFLPRadginortuy";
+
+class RandomKeys {
+public:
+    RandomKeys() { Restart(); }
+
+    void Restart() {
+        Calc.reset();
+        Host = std::make_unique<HeadlessHost>();
+        Calc = std::make_unique<Calculator>(*Host);
+        Host->Attach(*Calc);
+        Calc->FormShow();
+        // Every other calculator hides instead of closing, and goes on after ON.
+        Calc->State().OnKeyCloses = ++Restarts % 2 == 1;
+        BothEntryFlags = false;
+    }
+
+    // Presses one key, lets a started run take a few steps, and returns what is broken.
+    std::string PressAndCheck(int key) {
+        if (key == UpArrow)
+            Calc->FormKeyDown(VirtualKey::Up, false);
+        else
+            Calc->Click(key);
+        Host->RunUntilStopped(10);
+        Host->Messages.clear();
+        // Long programs only make the test slow: inserting a step moves the lines after it.
+        if (Host->Closed || State().Program.size() > 300) {
+            Restart();
+            return {};
+        }
+        return Violation();
+    }
+
+    const MachineState& State() const { return Calc->State(); }
+
+private:
+    std::string Violation() {
+        const MachineState& s = State();
+        if (s.OperatingMode < RunMode || s.OperatingMode > Running) return "operating mode";
+        if (s.Degs + s.Rads + s.Grads != 1) return "angle mode";
+        if (!((s.RadixMark == '.' && s.GroupMark == ',') || (s.RadixMark == ',' && s.GroupMark == '.')))
+            return "radix and group marks";
+        if (s.Timer1Enabled != Host->TimerEnabled()) return "run timer";
+        // A running program carries out many steps between two looks.
+        const bool running = s.Timer1Enabled || s.OperatingMode == Running;
+        const bool both = s.EntryInProgress && s.StackLiftEnabled;
+        // Both flags are true only from CLx on, which starts an empty entry with X = 0.
+        if (both && !BothEntryFlags && !running && !(s.EntryText.empty() && s.Registers[0] == 0))
+            return "entry in progress with stack lift";
+        BothEntryFlags = both;
+        if (s.ExponentEntry && !IsExponentText(s.ExponentText)) return "exponent text";
+        if (s.FShift && s.GShift) return "both shifts";
+        if (!running && !s.KeyBuffer.empty() && !PendingSequence(s)) return "key buffer holds \"" + s.KeyBuffer + '"';
+        if (s.OperatingMode == ProgramMode && s.ProgramPointer > 0 &&
+            s.ProgramPointer <= static_cast<int>(s.Program.size()) &&
+            !IsKeyedStep(s.Program[s.ProgramPointer - 1]))
+            return "program step \"" + s.Program[s.ProgramPointer - 1] + '"';
+        for (char c : Calc->Screen().Characters)
+            if (DisplayCharacters.find(c) == std::string_view::npos) return "display character";
+        return {};
+    }
+
+    static bool IsExponentText(const std::string& text) {
+        return text.size() == 3 && (text[0] == ' ' || text[0] == '-') && std::isdigit(text[1]) &&
+               std::isdigit(text[2]);
+    }
+
+    // Between keys the buffer holds an incomplete sequence or the keys of an exponent.
+    bool PendingSequence(const MachineState& s) const {
+        if (s.ExponentEntry && s.KeyBuffer.starts_with("26")) return true;
+        return DecodeKeycodes(s.KeyBuffer, Calc->SystemDecimalSeparator()).Number == IncompleteSequence;
+    }
+
+    bool IsKeyedStep(const std::string& line) const {
+        const DecodedSequence decoded = DecodeKeycodes(line, Calc->SystemDecimalSeparator());
+        return decoded.Number >= 0 && decoded.Programmable;
+    }
+
+    std::unique_ptr<HeadlessHost> Host;
+    std::unique_ptr<Calculator> Calc;
+    int Restarts = 0;
+    bool BothEntryFlags = false;
+};
+
+// Any keys whatsoever, in any mode, keep the machine state consistent.
+TEST(RandomKeys, KeepTheMachineStateConsistent) {
+    std::mt19937 random(20240611);  // fixed: a failure can be replayed
+    std::uniform_int_distribution<int> percent(0, 999);
+    std::uniform_int_distribution<std::size_t> anyKey(0, std::size(Keys) - 1);
+    RandomKeys calculator;
+    std::deque<int> recentKeys;
+    int programModeKeys = 0;
+    const auto press = [&](int key) {
+        recentKeys.push_back(key);
+        if (recentKeys.size() > 40) recentKeys.pop_front();
+        return calculator.PressAndCheck(key);
+    };
+    for (int i = 0; i < 100'000; ++i) {
+        const int roll = percent(random);
+        std::string violation;
+        if (roll < 3) {
+            violation = press(OnKeycode);
+        } else if (roll < 13) {
+            violation = press(UpArrow);
+        } else if (roll < 40) {  // P/R
+            violation = press(43);
+            if (violation.empty()) violation = press(31);
+        } else {
+            violation = press(Keys[anyKey(random)]);
+        }
+        programModeKeys += calculator.State().OperatingMode == ProgramMode;
+        if (!violation.empty()) {
+            std::ostringstream keys;
+            for (int key : recentKeys) keys << key << ' ';
+            FAIL() << violation << " after key " << i << "; the last keys (-1 is the Up arrow): " << keys.str();
+        }
+    }
+    EXPECT_GT(programModeKeys, 1000);  // program mode was exercised too
+}
+
+}  // namespace
+}  // namespace oskel
