@@ -196,6 +196,10 @@ private:
     void GoToLabel(const std::string& code);
     void CallLabel(const std::string& code);
     void StartAtLabel(const std::string& code);
+    // A tick that falls due while a tick runs waits for the next one.
+    bool TickInProgress = false;
+    // A line that is itself SST, carried out by SST, does nothing.
+    bool SingleStepInProgress = false;
 
 public:
 

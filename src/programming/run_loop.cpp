@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "engine/calculator.h"
+#include "programming/scoped_flag.h"
 
 namespace oskel {
 
@@ -13,6 +14,8 @@ void Calculator::RunProg() {
 }
 
 void Calculator::Timer1Timer() {
+    if (TickInProgress) return;
+    const ScopedFlag tick(TickInProgress);
     OperatingMode = Running;
     HostRef.ProcessMessages();
     // A key handled just now may have ended this run, and may have started another.
