@@ -13,8 +13,8 @@ using oskel::HeadlessHost;
 
 // A mix of what the key handler and the run loop hand the decoder.
 constexpr std::array<std::string_view, 16> Sequences{
-    "5", " 40", "42 21 11", "44 10 48 5", "43 22 25", " 44", "26 5 3", "42 7 4",
-    "45 48 3", "43 4 7", "32 11", "43 36", "44 42 36", "42 22", "nonsense", "26 5 41",
+    "5",       " 40",    "42 21 11", "44 10 48 5", "43 22 25", " 44",   "26 5 3",   "42 7 4",
+    "45 48 3", "43 4 7", "32 11",    "43 36",      "44 42 36", "42 22", "nonsense", "26 5 41",
 };
 
 void CheckValidDecodes(benchmark::State& state) {

@@ -10,7 +10,9 @@ namespace oskel {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 void TrimBlanksAndControls(std::string& text) {
     const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
@@ -25,14 +27,16 @@ void TrimBlanksAndControls(std::string& text) {
 // "n" names Rn and "48 n" (. n) names R.n, that is Memory index 10 + n.
 std::optional<int> RegisterIndex(std::string_view operand) {
     if (operand.size() == 1 && IsDigit(operand[0])) return operand[0] - '0';
-    if (operand.size() == 4 && operand.starts_with("48 ") && IsDigit(operand[3])) return 10 + (operand[3] - '0');
+    if (operand.size() == 4 && operand.starts_with("48 ") && IsDigit(operand[3]))
+        return 10 + (operand[3] - '0');
     return std::nullopt;
 }
 
 // The operand the sequence carries after its prefix. Nothing when the sequence is not
 // the operation's own, as for a program line "26 5 44" that only a file can hold.
 std::optional<int> ReadOperand(const OperandEntry& entry, std::string_view sequence) {
-    if (entry.FixedIndex >= 0) return sequence == entry.Prefix ? std::optional(entry.FixedIndex) : std::nullopt;
+    if (entry.FixedIndex >= 0)
+        return sequence == entry.Prefix ? std::optional(entry.FixedIndex) : std::nullopt;
     if (!sequence.starts_with(entry.Prefix)) return std::nullopt;
     const std::string_view operand = sequence.substr(entry.Prefix.size());
     if (entry.FlagOperand) {
@@ -61,7 +65,8 @@ void Calculator::Execute(int number) {
         EnableTimer1(false);
         return OnKeyCloses ? HostRef.CloseApplication() : HostRef.HideApplication();
     }
-    if (const UserKeyEntry* key = FindUserKey(number)) return (this->*(UserMode ? key->InUserMode : key->Normal))();
+    if (const UserKeyEntry* key = FindUserKey(number))
+        return (this->*(UserMode ? key->InUserMode : key->Normal))();
     if (const OperandEntry* entry = FindOperandOperation(number)) {
         const std::optional<int> operand = ReadOperand(*entry, KeyBuffer);
         if (!operand) return;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int FKey = 42;
 constexpr int GKey = 43;
-constexpr int RunStopKey = 31;   // R/S
+constexpr int RunStopKey = 31;  // R/S
 constexpr int EnterKey = 36;
 constexpr int ProgramRunSwitch = 4331;  // P/R
 

@@ -57,7 +57,8 @@ private:
 
 void AddSingleKeys(RuleTable& table) {
     for (int digit : Digits) table.Add({digit}, digit);
-    for (int key : {10, 11, 12, 13, 14, 15, 16, 20, 21, 23, 24, 25, 26, 30, 31, 33, 34, 35, 36, 40, 41, 48, 49})
+    for (int key :
+         {10, 11, 12, 13, 14, 15, 16, 20, 21, 23, 24, 25, 26, 30, 31, 33, 34, 35, 36, 40, 41, 48, 49})
         table.Add({key}, key);
     for (int key : {10, 11, 12, 13, 14, 15, 16, 20, 23, 26, 30, 31, 32, 33, 34, 35, 36, 40, 44, 45, 48, 49})
         table.Add({42, key}, 4200 + key);
@@ -65,7 +66,8 @@ void AddSingleKeys(RuleTable& table) {
     // f COS and f TAN recall (i) and I: the same operations as RCL (i) and RCL I.
     table.Add({42, IndirectKey}, 4524);
     table.Add({42, IndexKey}, 4525);
-    for (int key : {10, 11, 12, 13, 14, 15, 16, 20, 21, 23, 24, 25, 26, 30, 31, 32, 33, 34, 35, 36, 40, 44, 45, 48, 49})
+    for (int key :
+         {10, 11, 12, 13, 14, 15, 16, 20, 21, 23, 24, 25, 26, 30, 31, 32, 33, 34, 35, 36, 40, 44, 45, 48, 49})
         table.Add({43, key}, 4300 + key);
     for (int digit : {0, 1, 2, 3, 7, 8, 9}) table.Add({43, digit}, 430 + digit);
 }
@@ -130,8 +132,12 @@ const std::vector<Rule>& Rules() {
     return rules;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsBlankOrControl(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
 
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && IsBlankOrControl(text.front())) text.remove_prefix(1);
@@ -179,7 +185,15 @@ int DecodeExponentSequence(std::string_view s) {
 
 bool IsImmediateOperation(int number) {
     switch (number) {
-        case 21: case 35: case 41: case 4233: case 4235: case 4245: case 4321: case 4331: case 4345:
+        case 21:
+        case 35:
+        case 41:
+        case 4233:
+        case 4235:
+        case 4245:
+        case 4321:
+        case 4331:
+        case 4345:
             return true;
         default:
             return false;

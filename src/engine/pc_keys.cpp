@@ -13,16 +13,26 @@ struct KeyMapping {
 };
 
 constexpr KeyMapping KeyMappings[] = {
-    {VirtualKey::Back, 35},   // ←
-    {VirtualKey::Return, 36}, // ENTER
-    {VirtualKey::Down, 33},   // R↓
-    {106, 20}, {107, 40}, {109, 30}, {110, 48}, {111, 10},  // numeric pad * + - . /
-    {67, 16},  // C: CHS
-    {69, 26},  // E: EEX
-    {187, 40}, {188, 48}, {189, 30}, {190, 48}, {191, 10},  // = + , - . / of the main block
+    {VirtualKey::Back, 35},    // ←
+    {VirtualKey::Return, 36},  // ENTER
+    {VirtualKey::Down, 33},    // R↓
+    {106, 20},
+    {107, 40},
+    {109, 30},
+    {110, 48},
+    {111, 10},  // numeric pad * + - . /
+    {67, 16},   // C: CHS
+    {69, 26},   // E: EEX
+    {187, 40},
+    {188, 48},
+    {189, 30},
+    {190, 48},
+    {191, 10},  // = + , - . / of the main block
 };
 
-constexpr PcKey Key(int keycode) { return {PcKeyAction::Key, keycode}; }
+constexpr PcKey Key(int keycode) {
+    return {PcKeyAction::Key, keycode};
+}
 
 }  // namespace
 

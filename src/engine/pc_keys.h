@@ -4,9 +4,9 @@ namespace oskel {
 
 // What a key of the PC keyboard does on the calculator.
 enum class PcKeyAction {
-    None,            // not a calculator key
-    Key,             // the calculator key Keycode
-    GShiftThenKey,   // g, then Keycode: the Up arrow is R↑ (g R↓)
+    None,           // not a calculator key
+    Key,            // the calculator key Keycode
+    GShiftThenKey,  // g, then Keycode: the Up arrow is R↑ (g R↓)
 };
 
 struct PcKey {

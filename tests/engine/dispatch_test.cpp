@@ -41,12 +41,20 @@ TEST_P(StorageOperand, ActsOnTheRegisterTheKeysName) {
         if (i != c.Index) EXPECT_EQ(State().Memory[i], 0) << "register " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Registers, StorageOperand, ::testing::ValuesIn(std::initializer_list<RegisterCase>{
-    {"44 4", 4, 0, 4}, {"44 0", 0, 9, 4}, {"44 48 4", 14, 0, 4}, {"44 48 9", 19, 0, 4},
-    {"44 10 5", 5, 12, 3}, {"44 20 48 3", 13, 2, 8}, {"44 30 9", 9, 10, 6}, {"44 40 48 0", 10, 1, 5},
-    {"44 10 25", MemI, 10, 2.5}, {"44 20 25", MemI, 3, 12}, {"44 30 25", MemI, 5, 1}, {"44 40 25", MemI, 1, 5},
-    {" 44 7 ", 7, 0, 4},
-}));
+INSTANTIATE_TEST_SUITE_P(Registers, StorageOperand,
+                         ::testing::ValuesIn(std::initializer_list<RegisterCase>{{"44 4", 4, 0, 4},
+                                                                                 {"44 0", 0, 9, 4},
+                                                                                 {"44 48 4", 14, 0, 4},
+                                                                                 {"44 48 9", 19, 0, 4},
+                                                                                 {"44 10 5", 5, 12, 3},
+                                                                                 {"44 20 48 3", 13, 2, 8},
+                                                                                 {"44 30 9", 9, 10, 6},
+                                                                                 {"44 40 48 0", 10, 1, 5},
+                                                                                 {"44 10 25", MemI, 10, 2.5},
+                                                                                 {"44 20 25", MemI, 3, 12},
+                                                                                 {"44 30 25", MemI, 5, 1},
+                                                                                 {"44 40 25", MemI, 1, 5},
+                                                                                 {" 44 7 ", 7, 0, 4}}));
 
 TEST_F(ExecuteTest, RecallReadsRegisterFromTheKeys) {
     Mutable().Memory[14] = 2.5;
@@ -127,7 +135,8 @@ TEST_F(ExecuteTest, UndeclaredNumbersAreReported) {
     EXPECT_TRUE(Host.Messages.empty());
     Calc.Execute(IncompleteSequence);
     Calc.Execute(4224);
-    EXPECT_EQ(Host.Messages, (std::vector<std::string>{"Undeclared function -2", "Undeclared function 4224"}));
+    EXPECT_EQ(Host.Messages,
+              (std::vector<std::string>{"Undeclared function -2", "Undeclared function 4224"}));
 }
 
 TEST_F(ExecuteTest, ExponentIsAppliedBeforeAnyOtherOperation) {
@@ -161,8 +170,9 @@ TEST_F(ExecuteTest, ChangeSignDuringExponentEntryTogglesTheExponentSign) {
 // Every sequence of keyboard keys that decodes to an operation number reaches an
 // operation: no key sequence ends as an "Undeclared function".
 TEST(DecoderAndDispatcher, AgreeOnEveryKeySequence) {
-    const std::vector<int> keys{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 20, 21, 22,
-                                23, 24, 25, 26, 30, 31, 32, 33, 34, 35, 36, 40, 41, 42, 43, 44, 45, 48, 49};
+    const std::vector<int> keys{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                13, 14, 15, 16, 20, 21, 22, 23, 24, 25, 26, 30, 31,
+                                32, 33, 34, 35, 36, 40, 41, 42, 43, 44, 45, 48, 49};
     std::vector<std::string> sequences{""};
     for (int length = 1; length <= 4; ++length) {
         std::vector<std::string> longer;
@@ -172,7 +182,8 @@ TEST(DecoderAndDispatcher, AgreeOnEveryKeySequence) {
             for (int key : keys) {
                 // f and g only ever stand at the front of a sequence.
                 if (!start.empty() && (key == 42 || key == 43)) continue;
-                const std::string sequence = start.empty() ? std::to_string(key) : start + ' ' + std::to_string(key);
+                const std::string sequence =
+                    start.empty() ? std::to_string(key) : start + ' ' + std::to_string(key);
                 const int number = DecodeKeycodes(sequence, '.').Number;
                 if (number >= 0) EXPECT_TRUE(IsDeclaredOperation(number)) << sequence << " -> " << number;
                 if (length < 4 && (length < 3 || sequence.starts_with("44 "))) longer.push_back(sequence);

@@ -55,10 +55,14 @@ TEST_P(ShiftKeys, ToggleAndReplaceEachOther) {
     EXPECT_EQ(State().KeyBuffer, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sequences, ShiftKeys, ::testing::ValuesIn(std::initializer_list<ShiftCase>{
-    {{F}, true, false}, {{F, F}, false, false}, {{G}, false, true}, {{G, G}, false, false},
-    {{F, G}, false, true}, {{G, F}, true, false}, {{F, G, F}, true, false},
-}));
+INSTANTIATE_TEST_SUITE_P(Sequences, ShiftKeys,
+                         ::testing::ValuesIn(std::initializer_list<ShiftCase>{{{F}, true, false},
+                                                                              {{F, F}, false, false},
+                                                                              {{G}, false, true},
+                                                                              {{G, G}, false, false},
+                                                                              {{F, G}, false, true},
+                                                                              {{G, F}, true, false},
+                                                                              {{F, G, F}, true, false}}));
 
 // STO f ENTER collects as 42 44 36: dropped, and f stays for the next key.
 TEST_F(KeyHandlerTest, InvalidSequenceIsDroppedWithTheShiftKept) {
@@ -127,14 +131,15 @@ TEST(PcKeys, MapToCalculatorKeys) {
     const auto key = [](int keycode) { return PcKey{PcKeyAction::Key, keycode}; };
     const Case cases[] = {
         {8, false, key(35)},   {13, false, key(36)},  {38, false, {PcKeyAction::GShiftThenKey, 33}},
-        {40, false, key(33)},  {48, false, key(0)},   {55, true, key(7)},   {57, false, key(9)},
-        {56, false, key(8)},   {56, true, key(20)},   {96, false, key(0)},  {105, false, key(9)},
-        {106, false, key(20)}, {107, false, key(40)}, {109, false, key(30)}, {110, false, key(48)},
-        {111, false, key(10)}, {67, false, key(16)},  {69, true, key(26)},  {187, false, key(40)},
-        {188, false, key(48)}, {189, false, key(30)}, {190, false, key(48)}, {191, false, key(10)},
-        {65, false, {}},       {108, false, {}},      {0, false, {}},       {-1, false, {}},
-        {47, false, {}},       {58, false, {}},       {106 + 256, false, {}},
-    };
+        {40, false, key(33)},  {48, false, key(0)},   {55, true, key(7)},
+        {57, false, key(9)},   {56, false, key(8)},   {56, true, key(20)},
+        {96, false, key(0)},   {105, false, key(9)},  {106, false, key(20)},
+        {107, false, key(40)}, {109, false, key(30)}, {110, false, key(48)},
+        {111, false, key(10)}, {67, false, key(16)},  {69, true, key(26)},
+        {187, false, key(40)}, {188, false, key(48)}, {189, false, key(30)},
+        {190, false, key(48)}, {191, false, key(10)}, {65, false, {}},
+        {108, false, {}},      {0, false, {}},        {-1, false, {}},
+        {47, false, {}},       {58, false, {}},       {106 + 256, false, {}}};
     for (const Case& c : cases) EXPECT_EQ(MapPcKey(c.VirtualKey, c.Shift), c.Expected) << c.VirtualKey;
 }
 

@@ -75,7 +75,8 @@ private:
         BothEntryFlags = both;
         if (s.ExponentEntry && !IsExponentText(s.ExponentText)) return "exponent text";
         if (s.FShift && s.GShift) return "both shifts";
-        if (!running && !s.KeyBuffer.empty() && !PendingSequence(s)) return "key buffer holds \"" + s.KeyBuffer + '"';
+        if (!running && !s.KeyBuffer.empty() && !PendingSequence(s))
+            return "key buffer holds \"" + s.KeyBuffer + '"';
         if (s.OperatingMode == ProgramMode && s.ProgramPointer > 0 &&
             s.ProgramPointer <= static_cast<int>(s.Program.size()) &&
             !IsKeyedStep(s.Program[s.ProgramPointer - 1]))
@@ -137,7 +138,8 @@ TEST(RandomKeys, KeepTheMachineStateConsistent) {
         if (!violation.empty()) {
             std::ostringstream keys;
             for (int key : recentKeys) keys << key << ' ';
-            FAIL() << violation << " after key " << i << "; the last keys (-1 is the Up arrow): " << keys.str();
+            FAIL() << violation << " after key " << i
+                   << "; the last keys (-1 is the Up arrow): " << keys.str();
         }
     }
     EXPECT_GT(programModeKeys, 1000);  // program mode was exercised too
