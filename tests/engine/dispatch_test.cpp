@@ -37,8 +37,9 @@ TEST_P(StorageOperand, ActsOnTheRegisterTheKeysName) {
     Mutable().Registers = {4, 3, 2, 1};
     Run(c.Sequence);
     EXPECT_EQ(State().Memory[c.Index], c.After);
-    for (int i = 0; i < 21; ++i)
+    for (int i = 0; i < 21; ++i) {
         if (i != c.Index) EXPECT_EQ(State().Memory[i], 0) << "register " << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Registers, StorageOperand,
@@ -185,7 +186,9 @@ TEST(DecoderAndDispatcher, AgreeOnEveryKeySequence) {
                 const std::string sequence =
                     start.empty() ? std::to_string(key) : start + ' ' + std::to_string(key);
                 const int number = DecodeKeycodes(sequence, '.').Number;
-                if (number >= 0) EXPECT_TRUE(IsDeclaredOperation(number)) << sequence << " -> " << number;
+                if (number >= 0) {
+                    EXPECT_TRUE(IsDeclaredOperation(number)) << sequence << " -> " << number;
+                }
                 if (length < 4 && (length < 3 || sequence.starts_with("44 "))) longer.push_back(sequence);
             }
         }
