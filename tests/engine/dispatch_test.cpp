@@ -38,7 +38,8 @@ TEST_P(StorageOperand, ActsOnTheRegisterTheKeysName) {
     Run(c.Sequence);
     EXPECT_EQ(State().Memory[c.Index], c.After);
     for (int i = 0; i < 21; ++i) {
-        if (i != c.Index) EXPECT_EQ(State().Memory[i], 0) << "register " << i;
+        if (i == c.Index) continue;
+        EXPECT_EQ(State().Memory[i], 0) << "register " << i;
     }
 }
 
