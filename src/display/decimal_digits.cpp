@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 
 namespace oskel {
 namespace {
@@ -20,10 +22,7 @@ constexpr auto Powers(Wide base, int count) {
 
 constexpr auto PowersOfFive = Powers(5, 56);  // 5^55 still fits into 128 bits
 constexpr auto PowersOfTen = Powers(10, 39);
-
-// 64-bit significands times 5^27 still fit into 128 bits.
-constexpr int MaxUpScale = 27;
-constexpr int MaxDownScale = 55;
+constexpr int MaxScale = 55;
 
 int BitLength(Wide value) {
     const auto high = static_cast<std::uint64_t>(value >> 64);
@@ -32,17 +31,38 @@ int BitLength(Wide value) {
     return low != 0 ? 64 - __builtin_clzll(low) : 0;
 }
 
-// value x 2^shift, rounded half up.
-std::optional<Wide> ShiftHalfUp(Wide value, int shift) {
+// A significand times a power of five: High x 2^64 + Low, below 2^192.
+struct Product {
+    Wide High = 0;
+    std::uint64_t Low = 0;
+};
+
+Product Multiply(std::uint64_t significand, Wide factor) {
+    const Wide low = Wide{significand} * static_cast<std::uint64_t>(factor);
+    const Wide high = Wide{significand} * static_cast<std::uint64_t>(factor >> 64);
+    return {(low >> 64) + high, static_cast<std::uint64_t>(low)};
+}
+
+bool BitAt(Wide value, int bit) {
+    return bit < 128 && ((value >> bit) & 1) != 0;
+}
+
+// value x 2^shift rounded half up: up exactly when the highest bit shifted out is set.
+std::optional<Wide> ShiftHalfUp(Product value, int shift) {
     if (shift >= 0) {
-        if (value != 0 && BitLength(value) + shift > 128) return std::nullopt;
-        return value << shift;
+        if (value.High >> 64 != 0) return std::nullopt;
+        const Wide narrow = (value.High << 64) | value.Low;
+        if (narrow != 0 && BitLength(narrow) + shift > 128) return std::nullopt;
+        return narrow << shift;
     }
     const int right = -shift;
-    if (right >= 128) return 0;  // value < 2^127, so the result is below one half
-    const Wide half = Wide{1} << (right - 1);
-    const Wide remainder = value & ((half << 1) - 1);
-    return (value >> right) + (remainder >= half ? 1 : 0);
+    if (right < 64) {
+        if (BitLength(value.High) > 64 + right) return std::nullopt;
+        return ((value.High << (64 - right)) | (value.Low >> right)) + ((value.Low >> (right - 1)) & 1);
+    }
+    if (right == 64) return value.High + (value.Low >> 63);
+    const int fromHigh = right - 64;
+    return (fromHigh < 128 ? value.High >> fromHigh : 0) + (BitAt(value.High, fromHigh - 1) ? 1 : 0);
 }
 
 std::optional<Wide> DivideHalfUp(Wide numerator, Wide denominator) {
@@ -51,7 +71,8 @@ std::optional<Wide> DivideHalfUp(Wide numerator, Wide denominator) {
     return quotient + (remainder >= denominator - remainder ? 1 : 0);
 }
 
-SignificantDigits FromInteger(Wide value, int count, int exponent) {
+// At most 19 digits: the value fits into 64 bits, where dividing by ten is cheap.
+SignificantDigits FromInteger(std::uint64_t value, int count, int exponent) {
     SignificantDigits result;
     result.Count = count;
     result.Exponent = exponent;
@@ -86,21 +107,33 @@ SignificantDigits RoundThroughLibrary(long double magnitude, int count) {
     return result;
 }
 
-}  // namespace
+// magnitude = Significand x 2^Twos, exactly.
+struct BinaryParts {
+    std::uint64_t Significand = 0;
+    int Twos = 0;
+};
 
-std::optional<Wide> ScaledHalfUp(long double magnitude, int scale) {
-    if (magnitude == 0) return 0;
-    int binaryExponent = 0;
-    const long double fraction = std::frexp(magnitude, &binaryExponent);
-    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    const int twos = binaryExponent - 64;  // magnitude = significand x 2^twos
+static_assert(std::numeric_limits<long double>::digits == 64, "the x87 extended format is expected");
 
+// Read from the bits: the library's frexp and ldexp cost more than the whole rounding.
+BinaryParts Decompose(long double magnitude) {
+    struct {
+        std::uint64_t Significand;
+        std::uint16_t SignAndExponent;
+    } bits{};
+    std::memcpy(&bits, &magnitude, 10);
+    const int biased = bits.SignAndExponent & 0x7fff;
+    return {bits.Significand, (biased == 0 ? 1 : biased) - 16383 - 63};
+}
+
+std::optional<Wide> ScaledHalfUp(BinaryParts parts, int scale) {
+    const auto [significand, twos] = parts;
     if (scale >= 0) {
-        if (scale > MaxUpScale) return std::nullopt;
-        return ShiftHalfUp(Wide{significand} * PowersOfFive[scale], twos + scale);
+        if (scale > MaxScale) return std::nullopt;
+        return ShiftHalfUp(Multiply(significand, PowersOfFive[scale]), twos + scale);
     }
     const int fives = -scale;  // magnitude x 10^scale = significand x 2^(twos - fives) / 5^fives
-    if (fives > MaxDownScale) return std::nullopt;
+    if (fives > MaxScale) return std::nullopt;
     const int shift = twos - fives;
     if (shift >= 0) {
         if (shift > 64) return std::nullopt;
@@ -110,18 +143,27 @@ std::optional<Wide> ScaledHalfUp(long double magnitude, int scale) {
     return DivideHalfUp(significand, PowersOfFive[fives] << -shift);
 }
 
+}  // namespace
+
+std::optional<Wide> ScaledHalfUp(long double magnitude, int scale) {
+    if (magnitude == 0) return 0;
+    return ScaledHalfUp(Decompose(magnitude), scale);
+}
+
 SignificantDigits RoundToSignificant(long double magnitude, int count) {
-    int binaryExponent = 0;
-    std::frexp(magnitude, &binaryExponent);
-    // Never above floor(log10(magnitude)), and at most one below it.
+    const BinaryParts parts = Decompose(magnitude);
+    // The magnitude lies in [2^(e-1), 2^e) with e = twos + bit length of the significand,
+    // so this is never above floor(log10(magnitude)), and at most one below it.
+    const int binaryExponent = parts.Twos + 64 - __builtin_clzll(parts.Significand);
     int tens = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398119521));
     for (int attempt = 0; attempt < 2; ++attempt, ++tens) {
-        const auto scaled = ScaledHalfUp(magnitude, count - 1 - tens);
+        const auto scaled = ScaledHalfUp(parts, count - 1 - tens);
         if (!scaled) break;
         if (*scaled > PowersOfTen[count]) continue;
         // Rounding may carry up to 10^count: the digits are then 1000... one place higher.
-        if (*scaled == PowersOfTen[count]) return FromInteger(PowersOfTen[count - 1], count, tens + 2);
-        return FromInteger(*scaled, count, tens + 1);
+        const auto digits = static_cast<std::uint64_t>(*scaled);
+        if (*scaled == PowersOfTen[count]) return FromInteger(digits / 10, count, tens + 2);
+        return FromInteger(digits, count, tens + 1);
     }
     return RoundThroughLibrary(magnitude, count);
 }

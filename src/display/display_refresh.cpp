@@ -65,7 +65,9 @@ void Calculator::ShowNumber() {
 
 void Calculator::ShowProgramStepLine() {
     if (Program.empty() || ProgramPointer <= 0) return dShow(" 000-");
-    std::string text = " " + StepNumber(ProgramPointer) + "-";
+    std::string text(1, ' ');
+    text += StepNumber(ProgramPointer);
+    text += '-';
     // A pointer past the last line shows its number alone.
     if (ProgramPointer <= static_cast<int>(Program.size()))
         text += ProgramLineDisplayText(Program[ProgramPointer - 1]);

@@ -65,9 +65,9 @@ void Calculator::Delay(unsigned milliseconds) {
 }
 
 void Calculator::fPrefix() {
-    const std::string text =
-        " " + MantissaDigits(GeneralNumberText(Registers[0], 15, DecimalSeparator), DecimalSeparator) +
-        "0000000000";
+    std::string text(1, ' ');
+    text += MantissaDigits(GeneralNumberText(Registers[0], 15, DecimalSeparator), DecimalSeparator);
+    text += "0000000000";
     dShow(text);
     HostRef.MessageShown(text.substr(0, 11));
     Delay(PrefixMilliseconds);

@@ -117,9 +117,14 @@ TEST(GeneralNumberText, RoundsTheExactValueHalfUpAcrossTheWholeRange) {
     for (int i = 0; i < 20000; ++i) {
         const double value = std::pow(10.0, logarithm(random));
         if (value == 0 || std::isinf(value)) continue;
+        // The extended value uses all 64 bits of its significand.
+        const long double extended = value * (1 + 0x1p-60L);
         for (int precision : {2, 10, 15, 18}) {
             ASSERT_EQ(DigitsOf(GeneralNumberText(value, precision, '.')), ReferenceDigits(value, precision))
                 << value << " at " << precision;
+            ASSERT_EQ(DigitsOf(GeneralNumberText(extended, precision, '.')),
+                      ReferenceDigits(extended, precision))
+                << value << " (extended) at " << precision;
         }
     }
 }
