@@ -51,13 +51,15 @@ int RunCli(const CliOptions& options) {
     }
     CliSession session(options);
     if (!session.Start()) return FileFailure;
-    if (Interactive(options)) {
+    const bool interactive = Interactive(options);
+    if (interactive) {
         RunInteractive(session, options, std::cin, std::cout, std::cerr);
     } else {
         PressKeys(session, resolved.Keys, options.Trace, std::cout);
     }
+    // Files are written before the report, so that its messages tell a failed write.
     const bool written = session.Finish();
-    if (!Interactive(options)) PrintResult(session, options.Json, std::cout);
+    if (!interactive) PrintResult(session, options.Json, std::cout);
     return written ? 0 : FileFailure;
 }
 
