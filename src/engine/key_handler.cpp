@@ -150,6 +150,8 @@ void Calculator::CarryOut(int number, bool runWasInProgress) {
 }
 
 void Calculator::Frame21tb1Click(int keycode) {
+    if (!IsKeycode(keycode)) return;  // no key of the keyboard
+    if (keycode == FKey || keycode == GKey) return Click(keycode);
     if (DeferKeyWhileCollecting({PcKeyAction::Key, keycode})) return;
     ++KeyPresses;
     EndErrorMessage();

@@ -183,6 +183,14 @@ int DecodeExponentSequence(std::string_view s) {
 
 }  // namespace
 
+bool IsKeycode(int keycode) {
+    if (keycode >= 0 && keycode <= 9) return true;  // the digit keys
+    const int row = keycode / 10;
+    const int column = keycode % 10;
+    if (row >= 1 && row <= 3) return column <= 6;
+    return row == 4 && (column <= 5 || column == 8 || column == 9);  // ENTER covers 46
+}
+
 bool IsImmediateOperation(int number) {
     switch (number) {
         case 21:

@@ -18,6 +18,10 @@ struct DecodedSequence {
 // program lines may be decoded once and cached.
 DecodedSequence DecodeKeycodes(std::string_view text, char decimalSeparator);
 
+// Whether a key of the keyboard carries the keycode: the digits, rows 1 to 4 in columns
+// 1 to 6 and 0, and the radix and Σ+ keys 48 and 49.
+bool IsKeycode(int keycode);
+
 // SST, BST, ←, ON, CLEAR PRGM, CLEAR PREFIX, USER, MEM and P/R: never stored as steps.
 bool IsImmediateOperation(int number);
 

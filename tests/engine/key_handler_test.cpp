@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/keystroke_decoder.h"
 #include "engine/pc_keys.h"
 #include "support/calculator_fixture.h"
 
@@ -96,6 +97,25 @@ TEST_F(KeyHandlerTest, StoEnterSeedsTheRandomGenerator) {
         draws.push_back(X());
     }
     EXPECT_EQ(draws[0], draws[1]);
+}
+
+TEST_F(KeyHandlerTest, KeycodesOfNoKeyDoNothing) {
+    Press({5, STO});
+    for (int keycode : {-1, 17, 37, 46, 47, 50, 141, 1141}) Calc.Click(keycode);
+    EXPECT_EQ(State().KeyBuffer, " 44");
+    EXPECT_FALSE(Host.Closed);
+    Calc.Frame21tb1Click(F);  // f and g reach their own handlers
+    EXPECT_TRUE(State().FShift);
+    EXPECT_EQ(State().KeyBuffer, " 44");
+}
+
+TEST(Keycodes, AreTheKeysOfTheKeyboard) {
+    std::vector<int> keycodes;
+    for (int keycode = -5; keycode < 200; ++keycode)
+        if (IsKeycode(keycode)) keycodes.push_back(keycode);
+    EXPECT_EQ(keycodes, (std::vector<int>{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                          13, 14, 15, 16, 20, 21, 22, 23, 24, 25, 26, 30, 31,
+                                          32, 33, 34, 35, 36, 40, 41, 42, 43, 44, 45, 48, 49}));
 }
 
 TEST_F(KeyHandlerTest, LastKeyWasEnterFollowsTheLastRunModeKey) {
