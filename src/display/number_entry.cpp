@@ -1,7 +1,6 @@
 // Number entry: digits, the radix mark, CHS, EEX with its exponent field, and ←.
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <string>
 
 #include "display/number_text.h"
@@ -46,11 +45,15 @@ int ExponentValue(const std::string& exponentText) {
 // double nearest to 1.5E20, with no rounding of its own in between.
 double ScaledByPowerOfTen(double mantissa, int exponent) {
     char text[48];
-    const auto [end, error] = std::to_chars(text, text + 32, mantissa, std::chars_format::scientific);
-    if (error != std::errc()) return mantissa;
-    char* const e = std::find(text, end, 'e');
-    const int scaledExponent = std::atoi(e + 1) + exponent;
-    const char* const last = std::to_chars(e + 1, text + sizeof text, scaledExponent).ptr;
+    const auto written = std::to_chars(text, text + 32, mantissa, std::chars_format::scientific);
+    if (written.ec != std::errc()) return mantissa;
+    char* const e = std::find(text, written.ptr, 'e');
+    if (e == written.ptr) return mantissa;
+    const char* const exponentStart =
+        e + 1 < written.ptr && e[1] == '+' ? e + 2 : e + 1;  // no "+" for from_chars
+    int mantissaExponent = 0;
+    std::from_chars(exponentStart, written.ptr, mantissaExponent);
+    const char* const last = std::to_chars(e + 1, text + sizeof text, mantissaExponent + exponent).ptr;
     double scaled = mantissa;
     std::from_chars(text, last, scaled);
     return scaled;
