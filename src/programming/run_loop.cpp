@@ -47,6 +47,8 @@ void Calculator::Timer1Timer() {
         return;
     }
     ++ProgramPointer;
+    // A step that switched the timer off without ending the run (ON) has ended it.
+    if (!Timer1Enabled && OperatingMode == Running) OperatingMode = RunMode;
     HostRef.UpdateFrmProg(false);
     HostRef.ProcessMessages();
 }

@@ -205,6 +205,14 @@ TEST_F(RunLoopTest, SingleStepOverACallStartsARun) {
     ExpectStoppedAt(1);
 }
 
+TEST_F(RunLoopTest, OnAsAProgramStepEndsTheRun) {
+    SetProgram({"5", "41", "6"});
+    Keys({"31"});
+    EXPECT_TRUE(Host.Closed);
+    EXPECT_EQ(X(), 5);
+    ExpectStoppedAt(2);
+}
+
 TEST_F(RunLoopTest, SingleStepLineFromAFileDoesNotRecurse) {
     SetProgram({"21", "5", "21", "36"});
     Keys({"21"});
