@@ -88,6 +88,17 @@ TEST_F(DisplayTest, ARefreshShowsXInTheDisplayFormat) {
     EXPECT_EQ(Calc.ClipboardText(), "12.35    03");
 }
 
+TEST_F(DisplayTest, TheSystemSeparatorNeverReachesTheDisplay) {
+    Calc.SetSystemDecimalSeparator(',');
+    Mutable().Registers[0] = -1234.5;
+    Calc.Display();
+    EXPECT_EQ(Line(), "-1,234.5000");
+    EXPECT_EQ(Calc.ClipboardText(), "-1,234.5000");
+    Mutable().Registers[0] = 3.25;
+    Calc.fPrefix();
+    EXPECT_EQ(Host.Messages.back(), " 3250000000");
+}
+
 TEST_F(DisplayTest, ExponentEntryKeepsTheMantissaInSixPositions) {
     UseRadixComma();
     Press({1, Radix, 2, 3, 4, 5, Eex, 0, 5});
