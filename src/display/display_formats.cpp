@@ -79,6 +79,14 @@ std::string::size_type SeparatorOf(std::string& mantissa, char separator) {
     return position;
 }
 
+std::string ZeroPaddedDigits(std::uint64_t value, std::size_t width) {
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    const auto length = static_cast<std::size_t>(end - buffer);
+    std::string digits(length < width ? width - length : 0, '0');
+    return digits.append(buffer, end);
+}
+
 bool NeedsExponentField(long double magnitude) {
     if (magnitude == 0) return false;
     const int exponent = RoundToSignificant(magnitude, 10).Exponent;
@@ -96,11 +104,8 @@ std::string FixText(long double value, const FormatSettings& settings) {
     const auto scaled = ScaledHalfUp(rounded, decimals);
     if (!scaled || *scaled > std::numeric_limits<std::uint64_t>::max()) return SciText(value, settings);
 
-    char buffer[24];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(*scaled)).ptr;
-    std::string digits(static_cast<std::size_t>(std::max(decimals + 1 - static_cast<int>(end - buffer), 0)),
-                       '0');
-    digits.append(buffer, end);
+    // The integer part keeps at least its one digit.
+    const std::string digits = ZeroPaddedDigits(static_cast<std::uint64_t>(*scaled), decimals + 1);
     const std::string_view all = digits;
     const auto integerDigits = all.size() - decimals;
 
