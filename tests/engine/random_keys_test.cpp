@@ -35,8 +35,13 @@ public:
         Calc = std::make_unique<Calculator>(*Host);
         Host->Attach(*Calc);
         Calc->FormShow();
-        // Every other calculator hides instead of closing, and goes on after ON.
+        // Every other calculator hides instead of closing, and goes on after ON; the
+        // separators change with every second calculator.
         Calc->State().OnKeyCloses = ++Restarts % 2 == 1;
+        const bool comma = Restarts % 4 >= 2;
+        Calc->SetSystemDecimalSeparator(comma ? ',' : '.');
+        Calc->State().RadixMark = comma ? '.' : ',';
+        Calc->State().GroupMark = comma ? ',' : '.';
         BothEntryFlags = false;
     }
 
