@@ -179,6 +179,23 @@ TEST_F(KeyHandlerTest, ProgramModeStoresStepsAndActsOnImmediateOperations) {
     EXPECT_EQ(State().KeyBuffer, "");
 }
 
+TEST_F(KeyHandlerTest, ImmediateOperationsAreNeverStored) {
+    Press({G, RS, 1, 2});
+    const std::vector<std::string> program{"1", "2"};
+    ASSERT_EQ(State().Program, program);
+    Press({21});  // SST past the last step: back to the first
+    EXPECT_EQ(State().ProgramPointer, 1);
+    Press({G, 21, F, 35, F, 45});  // BST, CLEAR PREFIX, USER
+    EXPECT_TRUE(State().UserMode);
+    EXPECT_EQ(State().Program, program);
+    EXPECT_EQ(State().OperatingMode, ProgramMode);
+    Press({35});  // ← deletes the step shown
+    EXPECT_EQ(State().Program.size(), 1u);
+    Press({G, 45});  // MEM reports through an error message, which leaves program mode
+    EXPECT_EQ(State().OperatingMode, RunMode);
+    EXPECT_EQ(State().Program.size(), 1u);
+}
+
 TEST_F(KeyHandlerTest, ExponentSequenceStaysInKeyBuffer) {
     Press({1, EEX, 5, 3});
     EXPECT_EQ(State().KeyBuffer, "26 5 3");
