@@ -39,6 +39,16 @@ FileHandle CreateTemporaryBeside(const std::filesystem::path& target, std::files
     return nullptr;
 }
 
+// A file marked read-only stays as it is, although renaming over it would succeed.
+bool IsReadOnlyFile(const std::filesystem::path& path) {
+    using std::filesystem::perms;
+    std::error_code failure;
+    const std::filesystem::file_status status = std::filesystem::status(path, failure);
+    const perms anyWrite = perms::owner_write | perms::group_write | perms::others_write;
+    return !failure && std::filesystem::is_regular_file(status) &&
+           (status.permissions() & anyWrite) == perms::none;
+}
+
 }  // namespace
 
 std::vector<std::string> SplitProgramText(std::string_view text) {
@@ -88,6 +98,7 @@ ProgramFileContents ReadProgramFile(const std::string& path) {
 
 std::string WriteProgramFile(const std::string& path, const std::vector<std::string>& lines) {
     const std::filesystem::path target(path);
+    if (IsReadOnlyFile(target)) return SystemReason(EACCES);
     std::filesystem::path temporary;
     int error = 0;
     FileHandle file = CreateTemporaryBeside(target, temporary, error);

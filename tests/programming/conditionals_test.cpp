@@ -98,12 +98,15 @@ class LoopCounterStepTest : public ProgramFixture, public ::testing::WithParamIn
 TEST_P(LoopCounterStepTest, CountsAndSkips) {
     const CounterCase& c = GetParam();
     SetProgram(std::vector<std::string>(3, "1"));
-    Mutable().Memory[MemI] = c.Start;
-    for (const CounterStep& step : c.Steps) {
-        Mutable().ProgramPointer = 1;
-        Keys({c.Keys});
-        EXPECT_EQ(State().Memory[MemI], step.After);
-        EXPECT_EQ(Pointer(), step.Skips ? 2 : 1) << "at " << step.After;
+    for (char separator : {'.', ','}) {
+        Calc.SetSystemDecimalSeparator(separator);
+        Mutable().Memory[MemI] = c.Start;
+        for (const CounterStep& step : c.Steps) {
+            Mutable().ProgramPointer = 1;
+            Keys({c.Keys});
+            EXPECT_EQ(State().Memory[MemI], step.After);
+            EXPECT_EQ(Pointer(), step.Skips ? 2 : 1) << "at " << step.After << " with '" << separator << "'";
+        }
     }
 }
 

@@ -165,6 +165,16 @@ TEST_F(ProgramFileTest, FolderThatDoesNotExistIsReported) {
     EXPECT_EQ(Host.Messages.back(), "Cannot create file \"" + path + "\". No such file or directory");
 }
 
+TEST_F(ProgramFileTest, ReadOnlyFileIsNotReplaced) {
+    WriteBytes(PathOf("locked.prg"), "1\r\n");
+    fs::permissions(PathOf("locked.prg"), fs::perms::owner_read | fs::perms::group_read);
+    SetProgram({"2"});
+    EXPECT_FALSE(Calc.SaveProgram(PathOf("locked.prg")));
+    EXPECT_EQ(Host.Messages.back(), "Cannot create file \"" + PathOf("locked.prg") + "\". Permission denied");
+    EXPECT_EQ(Bytes(PathOf("locked.prg")), "1\r\n");
+    EXPECT_EQ(FilesInFolder(), 1u);
+}
+
 TEST_F(ProgramFileTest, ReadOnlyFolderKeepsTheOldFile) {
     if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
     WriteBytes(PathOf("old.prg"), "1\r\n");
