@@ -35,8 +35,4 @@ void Calculator::EndRun() {
     OperatingMode = RunMode;
 }
 
-void Calculator::PendingOperation(const char* name) {
-    HostRef.ShowMessage(std::string("Undeclared function ") + name);
-}
-
 }  // namespace oskel

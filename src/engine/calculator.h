@@ -47,23 +47,6 @@ public:
     // A key of the PC keyboard, by its virtual-key code (see pc_keys.h).
     void FormKeyDown(int virtualKey, bool shiftDown);
 
-private:
-    bool RunInProgress() const { return Timer1Enabled || OperatingMode == Running; }
-    bool DeferKeyWhileCollecting(PcKey key);
-    void LetPendingEventsRun();
-    void PressDeferredKeys();
-    void PressShiftedByUpArrow(int keycode);
-    void EndExponentForNewSequence(int keycode);
-    void CarryOut(int number, bool runWasInProgress);
-    void ShowShiftAnnunciators();
-    // Keys that arrive while the handler lets pending events run wait for it to finish.
-    bool CollectingEvents = false;
-    std::deque<PcKey> DeferredKeys;
-    // Counts key presses, so a key handler sees that a key was handled inside its operation.
-    unsigned KeyPresses = 0;
-
-public:
-
     // Decoding and dispatch
     int CheckValid(std::string_view text);
     void Execute(int number);
@@ -187,22 +170,6 @@ public:
     void fUser();
     void ShowRunning1Click();
 
-private:
-    // Copies the line at ProgramPointer into KeyBuffer and carries it out, as a tick does.
-    void ExecuteProgramLine();
-    // Ends a run whose step raised a fault and reports the fault as a key would.
-    void StopOnFault(const std::string& message);
-    // GTO / GTO I, GSB / GSB I and the label keys A..E once the label code is known.
-    void GoToLabel(const std::string& code);
-    void CallLabel(const std::string& code);
-    void StartAtLabel(const std::string& code);
-    // A tick that falls due while a tick runs waits for the next one.
-    bool TickInProgress = false;
-    // A line that is itself SST, carried out by SST, does nothing.
-    bool SingleStepInProgress = false;
-
-public:
-
     // Program files ("Load program ...", "Save program as ..."): false after a failure,
     // which is reported through Host::ShowMessage and changes nothing.
     bool LoadProgram(const std::string& path);
@@ -258,18 +225,43 @@ public:
     void Copytoclipboard1Click();
 
 private:
+    // Key input
+    bool RunInProgress() const { return Timer1Enabled || OperatingMode == Running; }
+    bool DeferKeyWhileCollecting(PcKey key);
+    void LetPendingEventsRun();
+    void PressDeferredKeys();
+    void PressShiftedByUpArrow(int keycode);
+    void EndExponentForNewSequence(int keycode);
+    void CarryOut(int number, bool runWasInProgress);
+    void ShowShiftAnnunciators();
+    // Keys that arrive while the handler lets pending events run wait for it to finish.
+    bool CollectingEvents = false;
+    std::deque<PcKey> DeferredKeys;
+    // Counts key presses, so a key handler sees that a key was handled inside its operation.
+    unsigned KeyPresses = 0;
+
+    // Program execution
+    // Copies the line at ProgramPointer into KeyBuffer and carries it out, as a tick does.
+    void ExecuteProgramLine();
+    // Ends a run whose step raised a fault and reports the fault as a key would.
+    void StopOnFault(const std::string& message);
+    // GTO / GTO I, GSB / GSB I and the label keys A..E once the label code is known.
+    void GoToLabel(const std::string& code);
+    void CallLabel(const std::string& code);
+    void StartAtLabel(const std::string& code);
+    // A tick that falls due while a tick runs waits for the next one.
+    bool TickInProgress = false;
+    // A line that is itself SST, carried out by SST, does nothing.
+    bool SingleStepInProgress = false;
+
+    // Display and messages
     void ShowNumber();
     void ShowProgramStepLine();
     // Each Error message has its own number; ShowingError is the one on the display (0: none).
     std::uint64_t ErrorsShown = 0;
     std::uint64_t ShowingError = 0;
 
-public:
-
-private:
-    // Stands in for an operation that is not built yet.
-    void PendingOperation(const char* name);
-
+    // Surroundings, the display and the random generator
     Host& HostRef;
     char DecimalSeparator = '.';
     DisplayModel Lcd;

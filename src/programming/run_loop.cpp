@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "engine/calculator.h"
+#include "functions/float_fault.h"
 #include "programming/scoped_flag.h"
 
 namespace oskel {
@@ -41,14 +42,20 @@ void Calculator::Timer1Timer() {
     }
     try {
         ExecuteProgramLine();
-    } catch (const std::exception& fault) {
+    } catch (const FloatFault& fault) {
         ++ProgramPointer;  // program mode then shows the failing step
         StopOnFault(fault.what());
         return;
+    } catch (const std::exception&) {
+        StopRequested = true;  // any other failure ends the run quietly at the next tick
+        return;
     }
     ++ProgramPointer;
-    // A step that switched the timer off without ending the run (ON) has ended it.
-    if (!Timer1Enabled && OperatingMode == Running) OperatingMode = RunMode;
+    if (!Timer1Enabled) {
+        // The step ended the run (an error message, R/S, ON): show X as a finished run does.
+        OperatingMode = RunMode;
+        Display();
+    }
     HostRef.UpdateFrmProg(false);
     HostRef.ProcessMessages();
 }

@@ -134,6 +134,7 @@ TEST_F(RunLoopTest, ErrorInAStepEndsTheRunPastTheFailingLine) {
     EXPECT_EQ(Host.Messages.back(), "  Error 0  ");
     ExpectStoppedAt(3);
     EXPECT_EQ(X(), 0);
+    EXPECT_EQ(DisplayLine(), " 0.0000");  // the number, no longer the keyed "0"
     Keys({"43 31"});
     EXPECT_EQ(DisplayLine(), " 003-    10");
 }
