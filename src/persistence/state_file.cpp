@@ -68,8 +68,9 @@ void WriteState(const MachineState& state, char decimalSeparator, IniFile& file)
 
 void ReadState(const IniFile& file, char decimalSeparator, MachineState& state) {
     state.DisplayMode = ReadDisplayMode(file);
-    // Digit counts beyond 9 mean nothing to the formatter; a hand-edited file may hold any.
-    state.DisplayDigits = std::clamp(file.ReadInteger("Display", "Radix", 4), 0, 9);
+    // A hand-edited file may hold any count; the keys give at most 9 for FIX and 6 otherwise.
+    const int mostDigits = state.DisplayMode == "FIX" ? 9 : 6;
+    state.DisplayDigits = std::clamp(file.ReadInteger("Display", "Radix", 4), 0, mostDigits);
     state.RadixMark = file.ReadString("Display", "RadixMark", ".").starts_with(',') ? ',' : '.';
     state.GroupMark = state.RadixMark == '.' ? ',' : '.';
 

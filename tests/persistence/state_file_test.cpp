@@ -227,7 +227,8 @@ TEST_F(StateFile, DisplaySettingsOutsideTheirRangeAreLimited) {
         const char* radix;
         const char* modeRead;
         int digitsRead;
-    } cases[] = {{"engineering", "42", "ENG", 9}, {"xyz", "-3", "FIX", 0}, {"SC", "9", "FIX", 9}};
+    } cases[] = {{"engineering", "42", "ENG", 6}, {"xyz", "-3", "FIX", 0}, {"SC", "9", "FIX", 9},
+                 {"SCI", "9", "SCI", 6},          {"FIX", "12", "FIX", 9}};
     for (const auto& c : cases) {
         const MachineState& s =
             StartWith(std::string("[Display]\nMode=") + c.mode + "\nRadix=" + c.radix + "\n").State();
