@@ -32,6 +32,11 @@ const CLI::Validator WholeNumber(
     },
     "N");
 
+// An empty directory name would mean no state file at all, and a script would not notice.
+const CLI::Validator SomeDirectory(
+    [](std::string& value) { return value.empty() ? std::string("must name a directory") : std::string(); },
+    "DIR");
+
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
@@ -56,6 +61,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         ->option_text("FILE");
     app.add_option("--state-dir", options.StateDirectory,
                    "read the state file from DIR at start, write it at the end (DIR is made if need be)")
+        ->check(SomeDirectory)
         ->option_text("DIR");
     app.add_option("--max-steps", options.MaxSteps,
                    "the most steps one program run may take (default 100000000)")

@@ -61,6 +61,7 @@ TEST(CommandLine, BadOptionsAreOneLine) {
         {"--max-steps", "many"},
         {"--max-steps"},
         {"--state-dir"},
+        {"--state-dir", ""},  // would silently keep nothing
         {"--load"},
     };
     for (const auto& arguments : bad) {
