@@ -111,7 +111,11 @@ std::string ExponentNumberText(long double value, int precision, char decimalSep
     return text;
 }
 
-std::optional<double> ReadNumber(std::string_view text, char decimalSeparator) {
+namespace {
+
+enum class Range { Double, Extended };
+
+std::optional<long double> Read(std::string_view text, char decimalSeparator, Range range) {
     text = TrimBlanks(text);
     std::size_t i = 0;
     const bool negative = i < text.size() && text[i] == '-';
@@ -171,11 +175,27 @@ std::optional<double> ReadNumber(std::string_view text, char decimalSeparator) {
     double magnitude = 0;
     const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), magnitude);
     if (error == std::errc::result_out_of_range) {
-        if (scale + mantissaDigits > 0) return std::nullopt;  // beyond the largest double
-        return sign * 0.0;
+        if (scale + mantissaDigits <= 0) return sign * 0.0;  // below the smallest double
+        if (range == Range::Double) return std::nullopt;
+        long double wide = 0;
+        const auto [wideEnd, wideError] = std::from_chars(plain.data(), plain.data() + plain.size(), wide);
+        if (wideError != std::errc()) return std::nullopt;
+        return sign * wide;
     }
     if (error != std::errc() || end != plain.data() + plain.size()) return std::nullopt;
     return sign * magnitude;
+}
+
+}  // namespace
+
+std::optional<double> ReadNumber(std::string_view text, char decimalSeparator) {
+    const auto value = Read(text, decimalSeparator, Range::Double);
+    if (!value) return std::nullopt;
+    return static_cast<double>(*value);  // exact: the value is a double
+}
+
+std::optional<long double> ReadWideNumber(std::string_view text, char decimalSeparator) {
+    return Read(text, decimalSeparator, Range::Extended);
 }
 
 double RoundDecimals(long double x, int n) {

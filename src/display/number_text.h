@@ -19,6 +19,10 @@ std::string ExponentNumberText(long double value, int precision, char decimalSep
 // no number or too large for a double.
 std::optional<double> ReadNumber(std::string_view text, char decimalSeparator);
 
+// As ReadNumber, but a number beyond the largest double reads into the extended range:
+// the 15-digit text of a double next to the largest one lies just beyond it.
+std::optional<long double> ReadWideNumber(std::string_view text, char decimalSeparator);
+
 // trunc(x * 10^n + 0.5) / 10^n in extended precision, stored as a double.
 double RoundDecimals(long double x, int n);
 

@@ -56,7 +56,7 @@ void TRDisplay::Update() {
 
 std::string TRDisplay::Formatted() const {
     if (!EditingValue && FormatValue == TFormats::rfTXT) return InputValue;
-    const auto value = ReadNumber(InputValue, DecimalSeparator);
+    const auto value = ReadWideNumber(InputValue, DecimalSeparator);
     if (!value) return InputValue;
 
     const bool comma = RadixMarkValue == TRadixMarks::rmComma;

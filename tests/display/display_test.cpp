@@ -124,6 +124,13 @@ TEST_F(DisplayTest, NonFiniteValuesShowTheirText) {
     EXPECT_EQ(Calc.Screen().Digits[0].Segments, SegG);
 }
 
+TEST_F(DisplayTest, TheLargestNumbersShowTheirExponent) {
+    Mutable().Registers[0] = -std::numeric_limits<double>::max();
+    Calc.Display();
+    EXPECT_EQ(Line(), "-1.7977  308");
+    EXPECT_EQ(Calc.ClipboardText(), "-1.7977  308");
+}
+
 TEST_F(DisplayTest, DisplayDigitsOutsideZeroToNineShowAsTheNearestFormat) {
     Mutable().Registers[0] = 2.5;
     Mutable().DisplayDigits = 25;

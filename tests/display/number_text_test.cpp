@@ -167,6 +167,15 @@ TEST(ReadNumber, RefusesEverythingElse) {
     EXPECT_FALSE(ReadNumber("1.5", ',').has_value());
 }
 
+TEST(ReadWideNumber, ReadsBeyondTheLargestDouble) {
+    EXPECT_EQ(*ReadWideNumber("-1.79769313486232E308", '.'), -1.79769313486232E308L);
+    EXPECT_EQ(*ReadWideNumber("2,5", ','), 2.5L);
+    EXPECT_EQ(*ReadWideNumber("1E-400", '.'), 0);
+    EXPECT_FALSE(ReadNumber("1.79769313486232E308", '.').has_value());
+    for (const char* text : {"", "-", "1E99999", "abc"})
+        EXPECT_FALSE(ReadWideNumber(text, '.').has_value()) << text;
+}
+
 TEST(RoundDecimals, TruncatesAfterAddingOneHalfInExtendedPrecision) {
     EXPECT_EQ(RoundDecimals(2.675, 2), 2.67);  // the stored double lies below the tie
     EXPECT_EQ(RoundDecimals(1.2345, 2), 1.23);

@@ -58,6 +58,9 @@ const FormatCase Cases[] = {
     {Eng, false, 6, "-4.5E-200", "-45,0000-201"},
     {Fix, false, 4, "4.9406564584124654E-324", " 4,9407 -324"},
     {Sci, false, 9, "9.99999999996E99", " 1,00000 100"},
+    // The 15-digit text of the largest double lies beyond it, yet still shows as a number.
+    {Fix, false, 4, "1.79769313486232E308", " 1,7977  308"},
+    {Eng, false, 2, "-1.79769313486232E308", "-180,    306"},
     // Rounding that carries into the next power of ten.
     {Fix, false, 2, "9.996", " 10,00"},
     {Fix, false, 0, "9999999999.4", " 9.999.999.999,"},
