@@ -30,7 +30,12 @@ struct Annunciators {
 // writes it; a window only paints it.
 struct DisplayModel {
     std::array<DigitState, 11> Digits{};
-    std::array<char, 11> Characters{};  // the character written at each position (blank if none)
+    // The character written at each position: a blank where none was written.
+    std::array<char, 11> Characters = [] {
+        std::array<char, 11> blanks{};
+        blanks.fill(' ');
+        return blanks;
+    }();
     Annunciators Lit;
 };
 

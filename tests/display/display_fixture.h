@@ -27,7 +27,7 @@ protected:
         std::string text;
         const DisplayModel& lcd = Calc.Screen();
         for (std::size_t i = 0; i < lcd.Digits.size(); ++i) {
-            text += lcd.Characters[i] == '\0' ? ' ' : lcd.Characters[i];
+            text += lcd.Characters[i];
             if (lcd.Digits[i].Point) text += lcd.Digits[i].Tail ? ',' : '.';
         }
         return text.erase(text.find_last_not_of(' ') + 1);

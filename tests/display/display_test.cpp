@@ -51,6 +51,13 @@ TEST(SegmentTable, EveryGlyphLightsItsSegments) {
         EXPECT_EQ(SegmentsOf(glyph.Character), glyph.Segments) << glyph.Character;
 }
 
+TEST(DisplayModel, ANewDisplayIsBlank) {
+    const DisplayModel lcd;
+    for (const char c : lcd.Characters) EXPECT_EQ(c, ' ');
+    for (const DigitState& digit : lcd.Digits) EXPECT_EQ(digit, DigitState{});
+    EXPECT_EQ(lcd.Lit, Annunciators{});
+}
+
 TEST_F(DisplayTest, SeparatorsLightThePointOfTheDigitBefore) {
     Calc.dShow(" 1.234,5678");
     EXPECT_EQ(Line(), " 1.234,5678");
