@@ -113,76 +113,87 @@ std::string ExponentNumberText(long double value, int precision, char decimalSep
 
 namespace {
 
-enum class Range { Double, Extended };
+// A number text taken apart: its value is Mantissa x 10^(Tens + Exponent).
+struct NumberParts {
+    bool Negative = false;
+    std::uint64_t Mantissa = 0;  // the first 19 significant digits
+    int MantissaDigits = 0;
+    int Tens = 0;
+    long Exponent = 0;  // the exponent part, limited to a million either way
+    std::string Plain;  // the text as the library reads it, for numbers too long for the quick way
+};
 
-std::optional<long double> Read(std::string_view text, char decimalSeparator, Range range) {
+std::optional<NumberParts> Parse(std::string_view text, char decimalSeparator) {
     text = TrimBlanks(text);
+    NumberParts parts;
     std::size_t i = 0;
-    const bool negative = i < text.size() && text[i] == '-';
+    parts.Negative = i < text.size() && text[i] == '-';
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
 
-    // The text as the library reads it, for numbers too long for the quick way.
-    std::string plain;
-    std::uint64_t mantissa = 0;
-    int mantissaDigits = 0;
-    int tens = 0;  // value = mantissa x 10^tens, before the exponent part
     bool anyDigit = false;
     bool separatorSeen = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (c == decimalSeparator && !separatorSeen) {
             separatorSeen = true;
-            plain += '.';
+            parts.Plain += '.';
             continue;
         }
         if (!IsDigit(c)) break;
         anyDigit = true;
-        plain += c;
-        if (mantissa == 0 && c == '0') {
-            tens -= separatorSeen ? 1 : 0;
-        } else if (mantissaDigits < 19) {
-            mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
-            ++mantissaDigits;
-            tens -= separatorSeen ? 1 : 0;
+        parts.Plain += c;
+        if (parts.Mantissa == 0 && c == '0') {
+            parts.Tens -= separatorSeen ? 1 : 0;
+        } else if (parts.MantissaDigits < 19) {
+            parts.Mantissa = parts.Mantissa * 10 + static_cast<unsigned>(c - '0');
+            ++parts.MantissaDigits;
+            parts.Tens -= separatorSeen ? 1 : 0;
         } else {
-            tens += separatorSeen ? 0 : 1;
+            parts.Tens += separatorSeen ? 0 : 1;
         }
     }
     if (!anyDigit && !separatorSeen) return std::nullopt;
 
-    long exponent = 0;
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
         const bool negativeExponent = i < text.size() && text[i] == '-';
         if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
         if (i == text.size() || !IsDigit(text[i])) return std::nullopt;
         for (; i < text.size() && IsDigit(text[i]); ++i)
-            exponent = std::min(exponent * 10 + (text[i] - '0'), 1'000'000L);
-        if (negativeExponent) exponent = -exponent;
+            parts.Exponent = std::min(parts.Exponent * 10 + (text[i] - '0'), 1'000'000L);
+        if (negativeExponent) parts.Exponent = -parts.Exponent;
     }
     if (i != text.size()) return std::nullopt;
+    parts.Plain += 'e';
+    AppendExponent(parts.Plain, static_cast<int>(parts.Exponent));
+    return parts;
+}
 
-    const double sign = negative ? -1.0 : 1.0;
-    if (mantissa == 0) return sign * 0.0;
-    const long scale = tens + exponent;
-    if (mantissa <= MaxExactMantissa && std::labs(scale) <= MaxExactPower) {
+enum class Range { Double, Extended };
+
+std::optional<long double> Read(std::string_view text, char decimalSeparator, Range range) {
+    const std::optional<NumberParts> parts = Parse(text, decimalSeparator);
+    if (!parts) return std::nullopt;
+    const double sign = parts->Negative ? -1.0 : 1.0;
+    if (parts->Mantissa == 0) return sign * 0.0;
+    const long scale = parts->Tens + parts->Exponent;
+    if (parts->Mantissa <= MaxExactMantissa && std::labs(scale) <= MaxExactPower) {
         // An exact operand times or over an exact power of ten: a single rounding.
-        const auto exact = static_cast<double>(mantissa);
+        const auto exact = static_cast<double>(parts->Mantissa);
         return sign * (scale >= 0 ? exact * ExactPowersOfTen[scale] : exact / ExactPowersOfTen[-scale]);
     }
-    plain += 'e';
-    AppendExponent(plain, static_cast<int>(exponent));
+    const char* const first = parts->Plain.data();
+    const char* const last = first + parts->Plain.size();
     double magnitude = 0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), magnitude);
+    const auto [end, error] = std::from_chars(first, last, magnitude);
     if (error == std::errc::result_out_of_range) {
-        if (scale + mantissaDigits <= 0) return sign * 0.0;  // below the smallest double
+        if (scale + parts->MantissaDigits <= 0) return sign * 0.0;  // below the smallest double
         if (range == Range::Double) return std::nullopt;
         long double wide = 0;
-        const auto [wideEnd, wideError] = std::from_chars(plain.data(), plain.data() + plain.size(), wide);
-        if (wideError != std::errc()) return std::nullopt;
+        if (std::from_chars(first, last, wide).ec != std::errc()) return std::nullopt;
         return sign * wide;
     }
-    if (error != std::errc() || end != plain.data() + plain.size()) return std::nullopt;
+    if (error != std::errc() || end != last) return std::nullopt;
     return sign * magnitude;
 }
 
