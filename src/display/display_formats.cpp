@@ -70,7 +70,8 @@ std::string JoinScientific(char sign, std::string mantissa, int exponent, const 
     return text;
 }
 
-std::string::size_type SeparatorOf(std::string& mantissa, char separator) {
+// Appends the separator when the mantissa has none, and returns where it stands.
+std::string::size_type EnsureSeparator(std::string& mantissa, char separator) {
     auto position = mantissa.find(separator);
     if (position == std::string::npos) {
         position = mantissa.size();
@@ -125,7 +126,7 @@ std::string SciText(long double value, const FormatSettings& settings) {
         ++exponent;
     }
     std::string text = GeneralNumberText(rounded, 10, settings.DecimalSeparator);
-    const auto separator = SeparatorOf(text, settings.DecimalSeparator);
+    const auto separator = EnsureSeparator(text, settings.DecimalSeparator);
     text.resize(separator + 1 + decimals, '0');
     return JoinScientific(SignCharacter(value), std::move(text), exponent, settings);
 }
@@ -136,7 +137,7 @@ std::string EngText(long double value, const FormatSettings& settings) {
     std::string text =
         decimals < 3 ? GeneralNumberText(RoundDecimals(mantissa, decimals), 10, settings.DecimalSeparator)
                      : GeneralNumberText(mantissa, decimals + 1, settings.DecimalSeparator);
-    auto separator = SeparatorOf(text, settings.DecimalSeparator);
+    auto separator = EnsureSeparator(text, settings.DecimalSeparator);
     if (static_cast<int>(text.size()) < decimals) text.resize(decimals, '0');
     if (decimals == 0) text += "00";
     if (decimals == 1) text += '0';

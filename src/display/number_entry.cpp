@@ -44,7 +44,7 @@ int ExponentValue(const std::string& exponentText) {
 // The keyed mantissa is a short decimal, so scaling it in decimal makes 1.5 EEX 20 the
 // double nearest to 1.5E20, with no rounding of its own in between.
 double ScaledByPowerOfTen(double mantissa, int exponent) {
-    char text[48];
+    char text[48];  // the shortest text takes at most 24; the rest is room for the new exponent
     const auto written = std::to_chars(text, text + 32, mantissa, std::chars_format::scientific);
     if (written.ec != std::errc()) return mantissa;
     char* const e = std::find(text, written.ptr, 'e');
