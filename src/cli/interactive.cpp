@@ -1,21 +1,61 @@
 #include "cli/interactive.h"
 
+#include <algorithm>
+#include <cctype>
 #include <istream>
 #include <ostream>
 #include <string>
 
 #include "cli/key_input.h"
+#include "cli/key_names.h"
 #include "cli/run_driver.h"
 
 namespace oskel::cli {
 
+namespace {
+
+constexpr std::string_view Greeting =
+    "Oskel calculator: type keys and press Return, for example  2 ENTER 3 +\n"
+    "Type help for the key names; quit, Ctrl-D or the ON key ends.\n";
+constexpr std::string_view SessionHelp =
+    "The display is printed after each line; a line with an unknown key is not pressed.\n"
+    "help or ? shows this list; quit, exit, Ctrl-D or the ON key ends the session.\n";
+constexpr std::string_view Prompt = "> ";
+constexpr std::string_view KeyHint = "type help for the keys";
+
+enum class LineKind { Keys, Help, Quit };
+
+// The few words of the session itself, alone on their line; no key carries these names.
+LineKind KindOf(std::string_view line) {
+    constexpr std::string_view blanks = " \t\r";
+    const std::size_t first = line.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return LineKind::Keys;
+    std::string word(line.substr(first, line.find_last_not_of(blanks) - first + 1));
+    std::ranges::transform(word, word.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (word == "help" || word == "?") return LineKind::Help;
+    if (word == "quit" || word == "exit") return LineKind::Quit;
+    return LineKind::Keys;
+}
+
+}  // namespace
+
 void RunInteractive(CliSession& session, const CliOptions& options, std::istream& in, std::ostream& out,
                     std::ostream& err) {
-    err << "Oskel: type keys (keycodes or names, see --help); ON or end of input quits.\n";
+    err << Greeting;
+    session.ReportDisplayMessages([&err](const std::string& display) { err << display << '\n'; });
     PrintResult(session, options.Json, out);
     std::string line;
-    while (!session.Closed() && std::getline(in, line)) {
-        const ResolvedKeys resolved = ResolveKeys(SplitKeyText(line));
+    while (!session.Closed() && (out.flush(), err << Prompt << std::flush) && std::getline(in, line)) {
+        switch (KindOf(line)) {
+            case LineKind::Help:
+                err << KeyNamesHelp() << SessionHelp;
+                continue;
+            case LineKind::Quit:
+                return;
+            case LineKind::Keys:
+                break;
+        }
+        const ResolvedKeys resolved = ResolveKeys(SplitKeyText(line), KeyHint);
         if (!resolved.Error.empty()) {
             err << resolved.Error << '\n';
             continue;
@@ -23,6 +63,8 @@ void RunInteractive(CliSession& session, const CliOptions& options, std::istream
         PressKeys(session, resolved.Keys, options.Trace, out);
         PrintResult(session, options.Json, out);
     }
+    // Ctrl-D leaves the cursor after the prompt.
+    if (!session.Closed()) err << '\n';
 }
 
 }  // namespace oskel::cli

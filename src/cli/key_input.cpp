@@ -2,8 +2,6 @@
 
 #include <sstream>
 
-#include "cli/key_names.h"
-
 namespace oskel::cli {
 
 std::vector<std::string> SplitKeyText(std::string_view text) {
@@ -19,11 +17,11 @@ std::vector<std::string> SplitKeyText(std::string_view text) {
     return words;
 }
 
-ResolvedKeys ResolveKeys(const std::vector<std::string>& texts) {
+ResolvedKeys ResolveKeys(const std::vector<std::string>& texts, std::string_view hint) {
     ResolvedKeys resolved;
     for (const std::string& text : texts) {
         const auto keycode = KeycodeFromText(text);
-        if (!keycode) return {{}, UnknownKeyMessage(text)};
+        if (!keycode) return {{}, UnknownKeyMessage(text, hint)};
         resolved.Keys.push_back({text, *keycode});
     }
     return resolved;

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/key_names.h"
+
 namespace oskel::cli {
 
 // A key as the user wrote it and the keycode it stands for.
@@ -16,12 +18,12 @@ struct PressedKey {
 // of the line.
 std::vector<std::string> SplitKeyText(std::string_view text);
 
-// Every text turned into its key; Error names the first text that is no key (then
-// Keys is empty).
+// Every text turned into its key; Error names the first text that is no key, with the
+// hint where the keys are listed (then Keys is empty).
 struct ResolvedKeys {
     std::vector<PressedKey> Keys;
     std::string Error;
 };
-ResolvedKeys ResolveKeys(const std::vector<std::string>& texts);
+ResolvedKeys ResolveKeys(const std::vector<std::string>& texts, std::string_view hint = CommandLineKeyHint);
 
 }  // namespace oskel::cli

@@ -73,9 +73,10 @@ std::optional<int> KeycodeFromText(std::string_view text) {
     return std::nullopt;
 }
 
-std::string UnknownKeyMessage(std::string_view text) {
-    if (AllDigits(text)) return std::string(text) + " is no keycode (see --help for the keys)";
-    return "unknown key \"" + std::string(text) + "\" (see --help for the keys)";
+std::string UnknownKeyMessage(std::string_view text, std::string_view hint) {
+    const std::string complaint =
+        AllDigits(text) ? std::string(text) + " is no keycode" : "unknown key \"" + std::string(text) + "\"";
+    return complaint + " (" + std::string(hint) + ")";
 }
 
 std::string KeyNamesHelp() {

@@ -26,8 +26,11 @@ bool IsKeycode(int keycode);
 // Nothing when the text names no key.
 std::optional<int> KeycodeFromText(std::string_view text);
 
-// The one-line complaint about a text that names no key.
-std::string UnknownKeyMessage(std::string_view text);
+// Where the command line tells the user to look for the keys.
+inline constexpr std::string_view CommandLineKeyHint = "see --help for the keys";
+
+// The one-line complaint about a text that names no key, ending with the hint in brackets.
+std::string UnknownKeyMessage(std::string_view text, std::string_view hint = CommandLineKeyHint);
 
 // A readable table of every key for the help text.
 std::string KeyNamesHelp();

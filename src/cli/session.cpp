@@ -51,6 +51,10 @@ void CliSession::StopRunAtBound() {
     std::cerr << notice << '\n';
 }
 
+void CliSession::ReportDisplayMessages(std::function<void(const std::string&)> report) {
+    Host.OnDisplayMessage = [this, report = std::move(report)](const std::string&) { report(DisplayLine()); };
+}
+
 bool CliSession::Finish() {
     bool written = true;
     if (Options.SaveFile) written = Calc.SaveProgram(*Options.SaveFile) && written;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -24,6 +25,9 @@ public:
     // Clicks one key and lets a program run it starts go on to its end. Does nothing
     // once ON has closed the calculator.
     void Press(int keycode);
+    // Calls `report` with the display line whenever a message shows on the display; on
+    // the command line a message is otherwise gone before the keys are done.
+    void ReportDisplayMessages(std::function<void(const std::string&)> report);
     // Whether ON has closed the calculator: later keys are not pressed.
     bool Closed() const { return Host.Closed; }
     // Writes the program file and the state file as asked. False when one could not be

@@ -43,6 +43,42 @@ TEST(Interactive, OnEndsTheSessionAndTheRestIsNotRead) {
     EXPECT_EQ(run.Unread, "9\n");
 }
 
+TEST(Interactive, GreetsPromptsAndEndsThePromptLineAtTheEndOfInput) {
+    const InteractiveRun run = RunLines("1\n");
+    EXPECT_NE(run.Err.find("help"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("Ctrl-D"), std::string::npos) << run.Err;
+    EXPECT_TRUE(run.Err.ends_with("> > \n")) << run.Err;  // one prompt per line read
+}
+
+TEST(Interactive, HelpListsTheKeysAndPressesNothing) {
+    for (const char* request : {"help\n", " ? \n", "HELP\n"}) {
+        const InteractiveRun run = RunLines(std::string("7\n") + request + "ENTER\n");
+        EXPECT_EQ(run.Out, " 0.0000\n 7\n 7.0000\n") << request;
+        EXPECT_NE(run.Err.find("ENTER"), std::string::npos) << run.Err;
+        EXPECT_NE(run.Err.find("quit"), std::string::npos) << run.Err;
+    }
+}
+
+TEST(Interactive, QuitEndsTheSession) {
+    for (const char* quit : {"quit", "exit", " Quit "}) {
+        const InteractiveRun run = RunLines(std::string("5\n") + quit + "\n9\n");
+        EXPECT_EQ(run.Out, " 0.0000\n 5\n") << quit;
+        EXPECT_EQ(run.Unread, "9\n") << quit;
+    }
+}
+
+// A message stays a moment on the display and is gone when the line's keys are done.
+TEST(Interactive, MessagesOnTheDisplayAreShownToo) {
+    const InteractiveRun run = RunLines("1 ENTER 0 /\n");
+    EXPECT_EQ(run.Out, " 0.0000\n 0.0000\n");
+    EXPECT_NE(run.Err.find(">   Error 0\n"), std::string::npos) << run.Err;  // the prompt, then the message
+}
+
+TEST(Interactive, AnUnknownKeyPointsToHelp) {
+    const InteractiveRun run = RunLines("FOO\n");
+    EXPECT_NE(run.Err.find("unknown key \"FOO\" (type help for the keys)"), std::string::npos) << run.Err;
+}
+
 TEST(Interactive, TraceAndJson) {
     CliOptions options;
     options.Trace = true;
