@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "display/number_text.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int NumberPrecision = 15;
 constexpr int MemoryKeys = 20;  // Mem0..Mem19; the index register has a key of its own
+constexpr long double LargestDouble = std::numeric_limits<double>::max();
 
 std::string Numbered(std::string_view name, int index) { return std::string(name) + std::to_string(index); }
 
@@ -25,10 +27,12 @@ double ReadNumberValue(const IniFile& file, std::string_view section, std::strin
     const auto text = file.ReadValue(section, key);
     if (!text) return 0;
     for (char candidate : {separator, '.', ','}) {
-        const auto value = ReadNumber(*text, candidate);
+        const auto value = ReadWideNumber(*text, candidate);
         if (!value) continue;
-        const double stored = static_cast<double>(*value);
-        return std::isfinite(stored) ? stored : 0;
+        // The 15-digit text of the few largest doubles lies just beyond the largest double.
+        constexpr long double largestText = 1.79769313486232E308L;
+        if (std::fabs(*value) <= largestText) return std::clamp(*value, -LargestDouble, LargestDouble);
+        return 0;
     }
     return 0;
 }

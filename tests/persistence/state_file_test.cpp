@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -152,6 +154,27 @@ TEST_F(StateFile, NumbersWrittenWithTheSystemSeparator) {
     ASSERT_TRUE(writer.Calc.SaveOskel());
     const std::string text = TempDirectory::Read(File());
     EXPECT_NE(text.find("Mem0=1,5\nMem1=-2,5E-20\n"), std::string::npos);
+}
+
+// The 15-digit text of the largest doubles lies just beyond the largest double.
+TEST_F(StateFile, TheLargestAndSmallestNumbersComeBack) {
+    constexpr double largest = std::numeric_limits<double>::max();
+    constexpr double smallest = std::numeric_limits<double>::denorm_min();
+    for (char separator : {'.', ','}) {
+        ApplicationRun writer(Dir.String(), separator);
+        writer.State().Memory[0] = largest;
+        writer.State().Memory[1] = -std::nextafter(largest, 0.0);
+        writer.State().Memory[2] = smallest;
+        writer.State().Registers[0] = -largest;
+        ASSERT_TRUE(writer.Calc.SaveOskel());
+        const MachineState& s = Restart(separator).State();
+        EXPECT_EQ(s.Memory[0], largest);
+        EXPECT_EQ(s.Memory[1], -largest);
+        EXPECT_EQ(s.Memory[2], 4.94065645841247E-324);
+        EXPECT_EQ(s.Registers[0], -largest);
+    }
+    EXPECT_EQ(StartWith("[Memory]\nMem0=1.79769313486233E308\nMem1=1E309\n").State().Memory,
+              decltype(State().Memory){});  // truly beyond: unreadable
 }
 
 TEST_F(StateFile, EmptyFileAndMissingKeysTakeTheirStartValues) {
