@@ -319,6 +319,16 @@ TEST_F(StateFile, AnUnwritableDirectoryIsReported) {
     EXPECT_EQ(run.Host.Messages, std::vector<std::string>{"Unable to write to " + (Dir / "plain" / "Oskel0.ini").string()});
 }
 
+TEST_F(StateFile, ProgramModeIsLeftAlsoWhenTheFileCannotBeWritten) {
+    TempDirectory::Write(Dir / "plain", "");
+    ApplicationRun run((Dir / "plain").string());
+    run.Calc.gPR();
+    run.Host.Messages.clear();
+    run.Calc.gPR();
+    EXPECT_EQ(run.State().OperatingMode, RunMode);
+    EXPECT_EQ(run.Host.Messages, std::vector<std::string>{"Unable to write to " + (Dir / "plain" / "Oskel0.ini").string()});
+}
+
 TEST_F(StateFile, AMissingDirectoryIsCreated) {
     ApplicationRun run((Dir / "new" / "state").string());
     EXPECT_TRUE(run.Calc.SaveOskel());
