@@ -37,6 +37,13 @@ LineKind KindOf(std::string_view line) {
     return LineKind::Keys;
 }
 
+// Shows the prompt after what was printed so far and reads one line; false at the end.
+bool PromptForLine(std::istream& in, std::ostream& out, std::ostream& err, std::string& line) {
+    out.flush();
+    err << Prompt << std::flush;
+    return static_cast<bool>(std::getline(in, line));
+}
+
 }  // namespace
 
 void RunInteractive(CliSession& session, const CliOptions& options, std::istream& in, std::ostream& out,
@@ -45,7 +52,7 @@ void RunInteractive(CliSession& session, const CliOptions& options, std::istream
     session.ReportDisplayMessages([&err](const std::string& display) { err << display << '\n'; });
     PrintResult(session, options.Json, out);
     std::string line;
-    while (!session.Closed() && (out.flush(), err << Prompt << std::flush) && std::getline(in, line)) {
+    while (!session.Closed() && PromptForLine(in, out, err, line)) {
         switch (KindOf(line)) {
             case LineKind::Help:
                 err << KeyNamesHelp() << SessionHelp;

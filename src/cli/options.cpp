@@ -13,7 +13,8 @@ constexpr const char* Description =
     "the display. A program run started by a key runs to its end before the next key.\n"
     "With \"-\" as the only KEY, keys are read from standard input, separated by white\n"
     "space; \"#\" starts a comment. With no KEY and a terminal on standard input, keys are\n"
-    "read line by line and the display is printed after each line. ON ends the session.";
+    "read line by line and the display is printed after each line (type help there for the\n"
+    "keys, quit or Ctrl-D to end). ON ends the session.";
 
 constexpr const char* ExitStatus =
     "Exit status: 0 done; 1 a file could not be read or written; 2 bad option or key.\n";

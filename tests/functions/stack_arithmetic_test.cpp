@@ -1,4 +1,5 @@
 #include <cfloat>
+#include <cmath>
 
 #include "functions_fixture.h"
 
@@ -35,6 +36,15 @@ TEST_F(StackTest, EnterOnTheLargestDoubleKeepsItFinite) {
     Calc.Enter();
     EXPECT_EQ(X(), DBL_MAX);
     EXPECT_EQ(Y(), DBL_MAX);
+}
+
+// No text reads back as an infinite X: the push has happened, X keeps its value, the flags stay.
+TEST_F(StackTest, EnterOnAnInfiniteXPushesThenFaults) {
+    SetStack(HUGE_VAL, 2, 3, 4);
+    Machine().StackLiftEnabled = true;
+    EXPECT_EQ(FaultOf([&] { Calc.Enter(); }), InvalidOperation);
+    EXPECT_EQ(State().Registers, (std::array<double, 4>{HUGE_VAL, HUGE_VAL, 2, 3}));
+    EXPECT_TRUE(State().StackLiftEnabled);
 }
 
 TEST_F(StackTest, EnterUsesTheSystemDecimalSeparator) {
