@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "display/screen_text.h"
 #include "support/calculator_fixture.h"
 
 namespace oskel::testing {
@@ -21,17 +22,8 @@ enum Key : int {
 
 class DisplayFixture : public CalculatorFixture {
 protected:
-    // The display as a line: each position's character, then "." for a lit point and ","
-    // for point and tail; trailing blanks dropped.
-    std::string Line() const {
-        std::string text;
-        const DisplayModel& lcd = Calc.Screen();
-        for (std::size_t i = 0; i < lcd.Digits.size(); ++i) {
-            text += lcd.Characters[i];
-            if (lcd.Digits[i].Point) text += lcd.Digits[i].Tail ? ',' : '.';
-        }
-        return text.erase(text.find_last_not_of(' ') + 1);
-    }
+    // The display as a line: " 5.0000".
+    std::string Line() const { return ScreenText(Calc.Screen()); }
 
     // Runs `probe` when the virtual clock reaches `time`, while a message waits.
     template <typename Probe>
