@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "cli/display_text.h"
+#include "display/screen_text.h"
 
 namespace oskel::cli {
 
@@ -51,7 +51,7 @@ Json JsonReport(const MachineState& state, const DisplayModel& screen,
                 const std::vector<std::string>& messages) {
     const auto& stack = state.Registers;
     Json report;
-    report["display"] = DisplayText(screen);
+    report["display"] = ScreenText(screen);
     report["x"] = JsonNumber(stack[0]);
     report["y"] = JsonNumber(stack[1]);
     report["z"] = JsonNumber(stack[2]);

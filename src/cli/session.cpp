@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "cli/display_text.h"
+#include "display/screen_text.h"
 #include "cli/json_report.h"
 
 namespace oskel::cli {
@@ -63,7 +63,7 @@ bool CliSession::Finish() {
 }
 
 std::string CliSession::DisplayLine() const {
-    return DisplayText(Calc.Screen());
+    return ScreenText(Calc.Screen());
 }
 
 nlohmann::ordered_json CliSession::Report() const {
