@@ -38,6 +38,16 @@ const CLI::Validator SomeDirectory(
     [](std::string& value) { return value.empty() ? std::string("must name a directory") : std::string(); },
     "DIR");
 
+// The parser's words, but for an option given without its value, where they would name
+// the value's inner type ("--state-dir: 1 required TEXT:DIR missing").
+std::string Complaint(const CLI::ParseError& error) {
+    const std::string text = error.what();
+    const std::size_t colon = text.find(':');
+    const bool valueMissing = dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr &&
+                              text.ends_with(" missing") && colon != std::string::npos;
+    return valueMissing ? text.substr(0, colon) + ": a value is missing" : text;
+}
+
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
@@ -79,7 +89,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         return parsed;
     } catch (const CLI::ParseError& error) {
         parsed.Result = ParsedCommandLine::Outcome::Error;
-        parsed.Text = error.what();
+        parsed.Text = Complaint(error);
         return parsed;
     }
     options.DecimalSeparator = decimalSeparator.front();

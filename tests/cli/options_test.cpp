@@ -70,6 +70,8 @@ TEST(CommandLine, BadOptionsAreOneLine) {
         EXPECT_FALSE(parsed.Text.empty());
         EXPECT_EQ(parsed.Text.find('\n'), std::string::npos) << parsed.Text;
     }
+    EXPECT_EQ(Parse({"1", "--state-dir"}).Text, "--state-dir: a value is missing");
+    EXPECT_EQ(Parse({"--load", "a", "--load", "b"}).Text, "--load: At Most 1 required but received 2");
 }
 
 }  // namespace
