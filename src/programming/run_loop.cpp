@@ -52,8 +52,9 @@ void Calculator::Timer1Timer() {
     }
     ++ProgramPointer;
     if (!Timer1Enabled) {
-        // The step ended the run (an error message, R/S, ON): show X as a finished run does.
-        OperatingMode = RunMode;
+        // The step ended the run (an error message, R/S, ON, a key pressed during a pause or a
+        // message). A key may have chosen program mode: keep it, and show the moved pointer.
+        if (OperatingMode == Running) OperatingMode = RunMode;
         Display();
     }
     HostRef.UpdateFrmProg(false);

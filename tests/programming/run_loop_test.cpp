@@ -119,6 +119,17 @@ TEST_F(RunLoopTest, KeyDuringAPauseEndsTheRun) {
     EXPECT_LT(Host.Now(), 1100u);
 }
 
+TEST_F(RunLoopTest, ProgramModeKeyedDuringAnErrorMessageStays) {
+    SetProgram({"42 21 11", "0", "10", "9"});
+    Mutable().Registers[0] = 5;
+    ClickAt(500, 43);
+    ClickAt(510, 31);  // g P/R while "  Error 0  " is shown
+    Keys({"42 11"});
+    EXPECT_EQ(State().OperatingMode, ProgramMode);
+    EXPECT_EQ(Pointer(), 3);
+    EXPECT_EQ(DisplayLine(), " 003-    10") << "the failing step";
+}
+
 TEST_F(RunLoopTest, PauseKeyedInRunModeEndsEntry) {
     Keys({"4", "42 31"});
     EXPECT_EQ(X(), 4);
