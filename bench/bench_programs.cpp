@@ -1,0 +1,118 @@
+// Programs: steps per second of the headless run loop, and program files of 100,000 lines.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/calculator.h"
+#include "engine/headless_host.h"
+
+namespace {
+
+using oskel::Calculator;
+using oskel::HeadlessHost;
+
+constexpr int LargeProgramLines = 100'000;
+
+// A calculator without a window, started as the application starts.
+struct Machine {
+    Machine() {
+        host.Attach(calculator);
+        calculator.FormShow();
+    }
+    void Press(std::initializer_list<int> keys) {
+        for (int key : keys) calculator.Click(key);
+    }
+    HeadlessHost host;
+    Calculator calculator{host};
+};
+
+// LBL 0, RCL 0, 1, +, STO 0, x≠0, GTO 0: a loop that never ends, each line decoded and
+// carried out by its own tick.
+void LoopProgramSteps(benchmark::State& state) {
+    Machine machine;
+    machine.calculator.State().Program = {"42 21 0", "45 0", "1", "40", "44 0", "43 30", "22 0"};
+    machine.Press({31});  // R/S
+    constexpr std::uint64_t StepsPerBatch = 10'000;
+    std::uint64_t steps = 0;
+    for (auto _ : state) steps += machine.host.RunUntilStopped(StepsPerBatch);
+    if (!machine.host.TimerEnabled()) state.SkipWithError("the loop ended");
+    state.counters["steps/s"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+}
+BENCHMARK(LoopProgramSteps)->Unit(benchmark::kMillisecond);
+
+// LBL A followed by 1, + pairs and RTN: a program of 100,000 lines run once from end to end.
+std::vector<std::string> LargeProgram() {
+    std::vector<std::string> lines{"42 21 11"};
+    while (lines.size() < LargeProgramLines - 1) {
+        lines.emplace_back("1");
+        lines.emplace_back("40");
+    }
+    lines.emplace_back("43 32");
+    return lines;
+}
+
+void RunLargeProgram(benchmark::State& state) {
+    Machine machine;
+    machine.calculator.State().Program = LargeProgram();
+    std::uint64_t steps = 0;
+    for (auto _ : state) {
+        machine.Press({42, 11});  // f A
+        steps += machine.host.RunUntilStopped(10 * LargeProgramLines);
+    }
+    state.counters["steps/s"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+}
+BENCHMARK(RunLargeProgram)->Unit(benchmark::kMillisecond);
+
+// A program file of 100,000 lines of assorted instructions in a fresh folder.
+class LargeProgramFile {
+public:
+    LargeProgramFile()
+        : Folder(std::filesystem::temp_directory_path() / ("oskel-bench-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(Folder);
+    }
+    ~LargeProgramFile() {
+        std::error_code ignored;
+        std::filesystem::remove_all(Folder, ignored);
+    }
+    std::string Path() const { return (Folder / "large.prg").string(); }
+
+    static std::vector<std::string> Lines() {
+        constexpr std::array<const char*, 8> Instructions{"42 21 11", "45 48 3", "1",     "40",
+                                                          "43 6 7",   "32 12",   "42 6", "43 32"};
+        std::vector<std::string> lines;
+        lines.reserve(LargeProgramLines);
+        for (int i = 0; i < LargeProgramLines; ++i) lines.emplace_back(Instructions[i % Instructions.size()]);
+        return lines;
+    }
+
+private:
+    std::filesystem::path Folder;
+};
+
+void SaveLargeProgram(benchmark::State& state) {
+    const LargeProgramFile file;
+    Machine machine;
+    machine.calculator.State().Program = LargeProgramFile::Lines();
+    for (auto _ : state) {
+        if (!machine.calculator.SaveProgram(file.Path())) state.SkipWithError("the save failed");
+    }
+}
+BENCHMARK(SaveLargeProgram)->Unit(benchmark::kMillisecond);
+
+void LoadLargeProgram(benchmark::State& state) {
+    const LargeProgramFile file;
+    Machine machine;
+    machine.calculator.State().Program = LargeProgramFile::Lines();
+    machine.calculator.SaveProgram(file.Path());
+    for (auto _ : state) {
+        if (!machine.calculator.LoadProgram(file.Path())) state.SkipWithError("the load failed");
+    }
+    if (machine.calculator.State().Program.size() != LargeProgramLines) state.SkipWithError("lines lost");
+}
+BENCHMARK(LoadLargeProgram)->Unit(benchmark::kMillisecond);
+
+}  // namespace
