@@ -17,7 +17,11 @@ long double ToRadians(long double angle, const MachineState& state);
 // The same after taking whole turns off, so that huge angles in degrees or grads keep
 // their meaning; angles below one turn convert exactly as ToRadians.
 long double ReducedToRadians(long double angle, const MachineState& state);
-// An angle in radians converted to the current unit (a × 360 ÷ 2π in DEG mode).
+// An angle in radians converted to the current unit as the inverse functions convert it,
+// multiplying first (a × 360 ÷ 2π in DEG mode).
 long double FromRadians(long double radians, const MachineState& state);
+// The same as →P converts its angle, dividing first (θ ÷ 2π × 360 in DEG mode); the two
+// orders can round to neighbouring doubles.
+long double PolarAngleFromRadians(long double radians, const MachineState& state);
 
 }  // namespace oskel

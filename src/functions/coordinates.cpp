@@ -36,7 +36,7 @@ void Calculator::gToPolar() {
     // The origin has the angle 0, also for a negative zero in X.
     const double theta = x == 0 && y == 0 ? 0.0 : StoreDouble(std::atan2(y, x));
     Registers[0] = r;
-    Registers[1] = StoreDouble(FromRadians(theta, *this));
+    Registers[1] = StoreDouble(PolarAngleFromRadians(theta, *this));
     EndOperation(*this);
 }
 

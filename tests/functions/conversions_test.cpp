@@ -78,7 +78,10 @@ TEST_F(ConversionsTest, RectangularToPolarInEachMode) {
                           {AngleMode::Deg, -1, -1, 1.4142135623730951, -135},
                           {AngleMode::Deg, 0, 0, 0, 0},           {AngleMode::Deg, -0.0, 0, 0, 0},
                           {AngleMode::Grad, 0, -1, 1, -100},      {AngleMode::Rad, -1, 0, 1, StoredPi},
-                          {AngleMode::Deg, 3, 4, 5, 53.13010235415598, 1}};
+                          {AngleMode::Deg, 3, 4, 5, 53.13010235415598, 1},
+                          // θ ÷ 2π × 360 and θ × 360 ÷ 2π round to neighbours here
+                          {AngleMode::Deg, 2, 865, 865.0023121356381, 89.86752444528878},
+                          {AngleMode::Grad, 4, 151, 151.0529708413575, 98.31398430554208}};
     for (const Case& c : cases) {
         SetAngleMode(c.Mode);
         SetStack(c.X, c.Y, 7);
