@@ -31,9 +31,9 @@ double CountAsDouble(long double count) {
 
 // n! ÷ m! for n beyond the table, as the product of its n − m largest factors. The loop
 // ends early once the product has left the double range.
-double LargePermutations(long double n, long double m) {
+double LargePermutations(long double n, long double factors) {
     long double product = 1;
-    for (long double i = 0; i < n - m && product <= DBL_MAX; ++i) product *= n - i;
+    for (long double i = 0; i < factors && product <= DBL_MAX; ++i) product *= n - i;
     return CountAsDouble(product);
 }
 
@@ -59,10 +59,18 @@ std::optional<CountArguments> ReadCountArguments(const MachineState& state) {
     return arguments;
 }
 
+// The count of factors n − m in int(Y)! ÷ int(Y − X)!, taken from the parts of Y and X:
+// Y − X itself may have more digits than extended precision holds (Y = 1E20, X = 3).
+// It is int(X), and one more where Y's fraction lies below X's (5.2 and 2.7: 5! ÷ 2!).
+long double PermutationFactors(const CountArguments& a) {
+    const bool borrows = a.N > a.K && a.Y - a.N < a.X - a.K;
+    return a.K + (borrows ? 1 : 0);
+}
+
 double Permutations(const CountArguments& a) {
+    if (a.N > LargestTabledCount) return LargePermutations(a.N, PermutationFactors(a));
     // The divisor truncates Y − X itself, not the difference of the truncated values.
     const long double m = std::trunc(a.Y - a.X);
-    if (a.N > LargestTabledCount) return LargePermutations(a.N, m);
     const long double dividend = fspec::FactorialOf(static_cast<std::int32_t>(a.N));
     return static_cast<double>(dividend / fspec::FactorialOf(static_cast<std::int32_t>(m)));
 }

@@ -114,7 +114,10 @@ TEST_F(FactorialTest, PermutationsAndCombinationsReplaceXOnly) {
                                {200, 2, 39800, 19900},
                                {1E6, 3, 9.99997000002E17, 1.66666166667E17},
                                {1000, 500, LargeResult, 2.7028824094543655E299},
-                               {1E300, 1E300, LargeResult, 1}};
+                               {1E300, 1E300, LargeResult, 1},
+                               // Y − X has more digits than even extended precision holds
+                               {1E20, 3, 1E60, 1.6666666666666667E59},
+                               {1E20, 2.5, 1E60, 5E39}};
     for (const CountCase& c : cases) {
         SetStack(c.X, c.Y, 8, 9);
         Calc.fPyx();
