@@ -33,7 +33,10 @@ double StoreDouble(long double value) {
 }
 
 long double CheckedDivide(long double y, long double x) {
-    if (x == 0) throw FloatFault(y == 0 || std::isnan(y) ? FloatFault::Kind::Invalid : FloatFault::Kind::DivisionByZero);
+    if (x == 0) {
+        const bool noQuotient = y == 0 || std::isnan(y);  // 0 ÷ 0
+        throw FloatFault(noQuotient ? FloatFault::Kind::Invalid : FloatFault::Kind::DivisionByZero);
+    }
     return Checked(y / x);
 }
 

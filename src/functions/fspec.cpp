@@ -151,7 +151,9 @@ double GammaNearZero(double g, double z) {
 
 double HornerEval(double z, const double* table, int degree) {
     double accumulator = table[0];
-    for (int i = 1; i <= degree; ++i) accumulator = Rounded(static_cast<long double>(accumulator) * z + table[i]);
+    for (int i = 1; i <= degree; ++i) {
+        accumulator = Rounded(static_cast<long double>(accumulator) * z + table[i]);
+    }
     return accumulator;
 }
 

@@ -19,7 +19,10 @@ constexpr double GammaUnderflowBelow = -1.0E4;
 constexpr long double LargestTabledCount = 170;
 
 double Factorial(double x) {
-    if (std::trunc(x) == x) return x > Int32Max ? fspec::LargeResult : fspec::FactorialOf(static_cast<std::int32_t>(x));
+    if (std::trunc(x) == x) {
+        // Beyond the 32-bit range a factorial is far beyond the double range.
+        return x > Int32Max ? fspec::LargeResult : fspec::FactorialOf(static_cast<std::int32_t>(x));
+    }
     if (x < GammaUnderflowBelow) return 0;
     return fspec::GammaOf(x + 1);
 }

@@ -26,18 +26,21 @@ struct Line {
 
 Line FitLine(const std::array<double, 21>& r) {
     if (Spread(r[N], r[SumX], r[SumX2]) == 0) throw FloatFault(FloatFault::Kind::DivisionByZero);
-    const double meanX = StoreDouble(CheckedDivide(r[SumX], r[N]));
-    const double meanY = StoreDouble(CheckedDivide(r[SumY], r[N]));
-    const auto divisor = [&] { return r[SumX2] - r[N] * static_cast<long double>(meanX) * meanX; };
-    const double intercept = StoreDouble(CheckedDivide(static_cast<long double>(meanY) * r[SumX2] - static_cast<long double>(meanX) * r[SumXY], divisor()));
-    const double slope = StoreDouble(CheckedDivide(r[SumXY] - r[N] * static_cast<long double>(meanX) * meanY, divisor()));
+    const long double n = r[N];
+    // The means are stored as doubles before they enter the line.
+    const long double meanX = StoreDouble(CheckedDivide(r[SumX], n));
+    const long double meanY = StoreDouble(CheckedDivide(r[SumY], n));
+    const long double divisor = r[SumX2] - n * meanX * meanX;
+    const double intercept = StoreDouble(CheckedDivide(meanY * r[SumX2] - meanX * r[SumXY], divisor));
+    const double slope = StoreDouble(CheckedDivide(r[SumXY] - n * meanX * meanY, divisor));
     return {intercept, slope};
 }
 
 // The correlation coefficient; rounding cannot take it beyond ±1.
 double Correlation(const std::array<double, 21>& r) {
-    const long double spreads = Spread(r[N], r[SumX], r[SumX2]) * Spread(r[N], r[SumY], r[SumY2]);
-    const long double covariance = static_cast<long double>(r[N]) * r[SumXY] - static_cast<long double>(r[SumX]) * r[SumY];
+    const long double n = r[N];
+    const long double spreads = Spread(n, r[SumX], r[SumX2]) * Spread(n, r[SumY], r[SumY2]);
+    const long double covariance = n * r[SumXY] - static_cast<long double>(r[SumX]) * r[SumY];
     const long double coefficient = CheckedDivide(covariance, Checked(std::sqrt(spreads)));
     return StoreDouble(std::fmax(-1.0L, std::fmin(1.0L, coefficient)));
 }
