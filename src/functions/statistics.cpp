@@ -47,7 +47,7 @@ double Correlation(const std::array<double, 21>& r) {
 
 // One accumulation per register, in the order of the registers; a fault leaves the
 // registers already updated as they are.
-void Accumulate(MachineState& state, double sign) {
+void Accumulate(MachineState& state, long double sign) {
     const long double x = state.Registers[0], y = state.Registers[1];
     auto& r = state.Memory;
     r[N] = StoreDouble(r[N] + sign);
