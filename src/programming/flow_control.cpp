@@ -113,6 +113,9 @@ void Calculator::gRTN() {
     }
     ProgramPointer = ReturnStack.front();
     ReturnStack.pop_front();
+    // A number keyed in the subroutine ends there, as at every other return.
+    EntryInProgress = false;
+    StackLiftEnabled = true;
 }
 
 void Calculator::StartAtLabel(const std::string& code) {

@@ -63,6 +63,14 @@ TEST_F(FlowControlTest, NestedSubroutinesReturnInReverseOrder) {
     ExpectStoppedAt(1);
 }
 
+TEST_F(FlowControlTest, ReturnEndsTheNumberKeyedInTheSubroutine) {
+    // The 5 keyed before RTN and the 1 keyed after it are two numbers: 5 + 1.
+    SetProgram({"42 21 11", "32 1", "1", "40", "43 32", "42 21 1", "5", "43 32"});
+    Keys({"42 11"});
+    EXPECT_EQ(X(), 6);
+    ExpectStoppedAt(1);
+}
+
 TEST_F(FlowControlTest, KeyedGsbStartsAtTheLabelWithoutAReturnAddress) {
     SetProgram({"1", "43 32", "42 21 3", "2", "40"});
     Mutable().Registers[0] = 10;
@@ -99,6 +107,19 @@ TEST_F(FlowControlTest, KeyedGtoToAMissingLabelLeavesThePointerBeforeStepOne) {
     Keys({"43 31"});
     EXPECT_EQ(Pointer(), 0);
     EXPECT_EQ(DisplayLine(), " 000-");
+}
+
+TEST_F(FlowControlTest, EveryKeyedJumpToAMissingLabelIsErrorFour) {
+    SetProgram(AddOne);
+    Mutable().Memory[MemI] = 15;  // names no label
+    for (const char* keys : {"32 12", "22 25", "32 25"}) {
+        Host.Messages.clear();
+        Mutable().ProgramPointer = 2;
+        Keys({keys});
+        EXPECT_EQ(Host.Messages, std::vector<std::string>{"  Error 4  "}) << keys;
+        ExpectStoppedAt(-1);
+        EXPECT_TRUE(State().ReturnStack.empty()) << keys;
+    }
 }
 
 TEST_F(FlowControlTest, FailedCallInARunPushesNothing) {
