@@ -81,7 +81,7 @@ public:
     std::string Path() const { return (Folder / "large.prg").string(); }
 
     static std::vector<std::string> Lines() {
-        constexpr std::array<const char*, 8> Instructions{"42 21 11", "45 48 3", "1",     "40",
+        constexpr std::array<const char*, 8> Instructions{"42 21 11", "45 48 3", "1",    "40",
                                                           "43 6 7",   "32 12",   "42 6", "43 32"};
         std::vector<std::string> lines;
         lines.reserve(LargeProgramLines);

@@ -87,11 +87,11 @@ TEST_F(RandomProgramsTest, RandomKeycodeLines) {
     }
 }
 
-TEST_F(RandomProgramsTest, AMillionLines) {
+TEST_F(RandomProgramsTest, MillionsOfLines) {
     std::mt19937 random(7);
-    WriteFile(RandomKeycodeLines(random, 1'000'000));
+    WriteFile(RandomKeycodeLines(random, 2'000'000));
     LoadAndRun(20'000);
-    EXPECT_EQ(Program().size(), 1'000'000u);
+    EXPECT_EQ(Program().size(), 2'000'000u);
 }
 
 }  // namespace
