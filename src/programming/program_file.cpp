@@ -49,6 +49,23 @@ bool IsReadOnlyFile(const std::filesystem::path& path) {
            (status.permissions() & anyWrite) == perms::none;
 }
 
+// Where the file's contents live: a link is followed, so that the file it names is replaced
+// and the link stays.
+std::filesystem::path ContentsPath(const std::filesystem::path& path) {
+    std::error_code failure;
+    if (!std::filesystem::is_symlink(path, failure)) return path;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, failure);
+    return failure ? path : resolved;
+}
+
+// The new file keeps the access rights of the file it replaces.
+void KeepPermissions(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code failure;
+    const std::filesystem::file_status status = std::filesystem::status(from, failure);
+    if (failure || !std::filesystem::is_regular_file(status)) return;
+    std::filesystem::permissions(to, status.permissions(), failure);
+}
+
 }  // namespace
 
 std::vector<std::string> SplitProgramText(std::string_view text) {
@@ -87,7 +104,11 @@ ProgramFileContents ReadProgramFile(const std::string& path) {
     std::string text;
     char block[65536];
     std::size_t count;
-    while ((count = std::fread(block, 1, sizeof block, file.get())) > 0) text.append(block, count);
+    while ((count = std::fread(block, 1, sizeof block, file.get())) > 0) {
+        text.append(block, count);
+        // Nothing after a NUL belongs to the program: a device that never ends ends here.
+        if (std::memchr(block, '\0', count) != nullptr) break;
+    }
     if (std::ferror(file.get())) {
         contents.Failure = SystemReason(errno);
         return contents;
@@ -97,7 +118,7 @@ ProgramFileContents ReadProgramFile(const std::string& path) {
 }
 
 std::string WriteProgramFile(const std::string& path, const std::vector<std::string>& lines) {
-    const std::filesystem::path target(path);
+    const std::filesystem::path target = ContentsPath(path);
     if (IsReadOnlyFile(target)) return SystemReason(EACCES);
     std::filesystem::path temporary;
     int error = 0;
@@ -111,6 +132,7 @@ std::string WriteProgramFile(const std::string& path, const std::vector<std::str
 
     std::string reason;
     if (error == 0) {
+        KeepPermissions(target, temporary);
         std::error_code failure;
         std::filesystem::rename(temporary, target, failure);
         if (!failure) return {};

@@ -128,6 +128,36 @@ TEST_F(ProgramFileTest, RoundTripKeepsEveryLine) {
     EXPECT_EQ(Program(), lines);
 }
 
+TEST_F(ProgramFileTest, ReadingStopsAtTheFirstNul) {
+    // A device that never ends, such as /dev/zero, ends at its first byte.
+    if (!fs::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero";
+    SetProgram({"1"});
+    ASSERT_TRUE(Calc.LoadProgram("/dev/zero"));
+    EXPECT_TRUE(Program().empty());
+    EXPECT_EQ(Pointer(), 0);
+}
+
+TEST_F(ProgramFileTest, ReplacedFileKeepsItsAccessRights) {
+    WriteBytes(PathOf("private.prg"), "1\r\n");
+    const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    fs::permissions(PathOf("private.prg"), ownerOnly);
+    SetProgram({"2"});
+    ASSERT_TRUE(Calc.SaveProgram(PathOf("private.prg")));
+    EXPECT_EQ(Bytes(PathOf("private.prg")), "2\r\n");
+    EXPECT_EQ(fs::status(PathOf("private.prg")).permissions(), ownerOnly);
+}
+
+TEST_F(ProgramFileTest, SavingThroughALinkReplacesTheLinkedFile) {
+    fs::create_directory(PathOf("store"));
+    WriteBytes(PathOf("store/real.prg"), "1\r\n");
+    fs::create_symlink("store/real.prg", PathOf("link.prg"));
+    SetProgram({"2"});
+    ASSERT_TRUE(Calc.SaveProgram(PathOf("link.prg")));
+    EXPECT_TRUE(fs::is_symlink(PathOf("link.prg")));
+    EXPECT_EQ(Bytes(PathOf("store/real.prg")), "2\r\n");
+    EXPECT_EQ(State().ProgramName, "link.prg");
+}
+
 TEST_F(ProgramFileTest, MissingFileIsReportedAndChangesNothing) {
     SetProgram({"1", "2"});
     Mutable().ProgramPointer = 2;
