@@ -92,14 +92,19 @@ void Calculator::fPSE() {
     EnableTimer1(false);  // no step runs during the pause
     HostRef.UpdateFrmProg(false);
     Display();
-    Delay(1000);
     if (!wasRunning) {
+        Delay(1000);
         EntryInProgress = false;
         StackLiftEnabled = true;
-    } else if (OperatingMode == Running) {
-        // Unless a key pressed during the pause has ended the run.
-        EnableTimer1(true);
+        return;
     }
+    // While the pause lasts the pointer stands past it, so that a key pressed meanwhile (SST,
+    // R/S later) goes on with the next line; the run loop then steps on from the pause as usual.
+    ++ProgramPointer;
+    Delay(1000);
+    --ProgramPointer;
+    // Unless a key pressed during the pause has ended the run.
+    if (OperatingMode == Running) EnableTimer1(true);
 }
 
 void Calculator::fUser() {

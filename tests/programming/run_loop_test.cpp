@@ -130,6 +130,25 @@ TEST_F(RunLoopTest, ProgramModeKeyedDuringAnErrorMessageStays) {
     EXPECT_EQ(DisplayLine(), " 003-    10") << "the failing step";
 }
 
+TEST_F(RunLoopTest, SingleStepDuringAPauseCarriesOutTheNextLine) {
+    SetProgram({"4", "42 31", "36", "40"});
+    ClickAt(500, 21);  // SST while X = 4 is shown
+    Keys({"31"});
+    EXPECT_TRUE(Shown(" 36"));
+    EXPECT_EQ(Y(), 4) << "ENTER, the line after the pause, was carried out";
+    ExpectStoppedAt(3);
+    Keys({"31"});
+    EXPECT_EQ(X(), 8);
+}
+
+TEST_F(RunLoopTest, GtoKeyedDuringAPauseStandsOnTheLabel) {
+    SetProgram({"42 21 11", "42 31", "9", "42 21 12", "5"});
+    ClickAt(500, 22);
+    ClickAt(500, 12);  // GTO B
+    Keys({"42 11"});
+    ExpectStoppedAt(3);
+}
+
 TEST_F(RunLoopTest, PauseKeyedInRunModeEndsEntry) {
     Keys({"4", "42 31"});
     EXPECT_EQ(X(), 4);
