@@ -37,10 +37,10 @@ public:
     void EndRun();
 
     // Key input and shift keys
-    void Click(int keycode);             // a click on any key button: f and g included
+    void Click(int keycode);            // a click on any key button: f and g included
     void Frame21tb1Click(int keycode);  // every key other than f and g
-    void Frame21tb8Click();              // f
-    void Frame21tb12Click();             // g
+    void Frame21tb8Click();             // f
+    void Frame21tb12Click();            // g
     void SetFShift(bool value);
     void SetGShift(bool value);
     void SetNoShift();
@@ -191,8 +191,8 @@ public:
     void fISG();
 
     // Number entry
-    void DigitKey(int number);   // the digit step (0..9) and the radix step (48)
-    void ChangeExponentSign();   // CHS during exponent entry
+    void DigitKey(int number);  // the digit step (0..9) and the radix step (48)
+    void ChangeExponentSign();  // CHS during exponent entry
     void AddRadix();
     void ChangeSign();
     void StartEEX();
@@ -227,15 +227,17 @@ public:
 private:
     // Key input
     bool RunInProgress() const { return Timer1Enabled || OperatingMode == Running; }
-    bool DeferKeyWhileCollecting(PcKey key);
-    void LetPendingEventsRun();
+    bool DeferKey(PcKey key);
     void PressDeferredKeys();
+    void PressShiftKey(int keycode);
     void PressShiftedByUpArrow(int keycode);
+    void HandleKey(int keycode);
     void EndExponentForNewSequence(int keycode);
     void CarryOut(int number, bool runWasInProgress);
     void ShowShiftAnnunciators();
-    // Keys that arrive while the handler lets pending events run wait for it to finish.
-    bool CollectingEvents = false;
+    // What the key handler is doing; keys that arrive meanwhile wait for it (DeferKey).
+    enum class KeyPhase { Idle, CollectingEvents, CarryingOut };
+    KeyPhase KeyHandling = KeyPhase::Idle;
     std::deque<PcKey> DeferredKeys;
     // Counts key presses, so a key handler sees that a key was handled inside its operation.
     unsigned KeyPresses = 0;

@@ -14,16 +14,6 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-void TrimBlanksAndControls(std::string& text) {
-    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    std::size_t end = text.size();
-    while (end > 0 && isBlank(text[end - 1])) --end;
-    std::size_t begin = 0;
-    while (begin < end && isBlank(text[begin])) ++begin;
-    text.erase(end);
-    text.erase(0, begin);
-}
-
 // "n" names Rn and "48 n" (. n) names R.n, that is Memory index 10 + n.
 std::optional<int> RegisterIndex(std::string_view operand) {
     if (operand.size() == 1 && IsDigit(operand[0])) return operand[0] - '0';
@@ -55,7 +45,8 @@ void Calculator::EndExponentEntry() {
 }
 
 void Calculator::Execute(int number) {
-    TrimBlanksAndControls(KeyBuffer);
+    if (const std::string_view trimmed = TrimmedKeycodes(KeyBuffer); trimmed.size() != KeyBuffer.size())
+        KeyBuffer = std::string(trimmed);
     // Every operation but the keys of number entry sees the finished exponent in X.
     if (!IsNumberEntryKey(number)) EndExponentEntry();
 

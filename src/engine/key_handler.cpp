@@ -4,6 +4,7 @@
 #include "engine/calculator.h"
 #include "engine/keystroke_decoder.h"
 #include "engine/pc_keys.h"
+#include "engine/scoped_value.h"
 #include "functions/float_fault.h"
 
 namespace oskel {
@@ -18,11 +19,6 @@ constexpr int ProgramRunSwitch = 4331;  // P/R
 
 bool StartsOwnSequence(int keycode) {
     return keycode == 22 || keycode == 32 || keycode == 44 || keycode == 45;  // GTO GSB STO RCL
-}
-
-std::string_view TrimmedBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    return text;
 }
 
 }  // namespace
@@ -57,24 +53,27 @@ void Calculator::ShowShiftAnnunciators() {
 }
 
 void Calculator::Frame21tb8Click() {
-    if (DeferKeyWhileCollecting({PcKeyAction::Key, FKey})) return;
-    ++KeyPresses;
-    EndErrorMessage();
-    SetFShift(!FShift);
-    ShowShiftAnnunciators();
+    PressShiftKey(FKey);
 }
 
 void Calculator::Frame21tb12Click() {
-    if (DeferKeyWhileCollecting({PcKeyAction::Key, GKey})) return;
+    PressShiftKey(GKey);
+}
+
+void Calculator::PressShiftKey(int keycode) {
+    if (DeferKey({PcKeyAction::Key, keycode})) return;
     ++KeyPresses;
     EndErrorMessage();
-    SetGShift(!GShift);
+    if (keycode == FKey)
+        SetFShift(!FShift);
+    else
+        SetGShift(!GShift);
     ShowShiftAnnunciators();
 }
 
 void Calculator::FormKeyDown(int virtualKey, bool shiftDown) {
     const PcKey key = MapPcKey(virtualKey, shiftDown);
-    if (key.Action == PcKeyAction::None || DeferKeyWhileCollecting(key)) return;
+    if (key.Action == PcKeyAction::None || DeferKey(key)) return;
     if (key.Action == PcKeyAction::GShiftThenKey)
         PressShiftedByUpArrow(key.Keycode);
     else
@@ -89,24 +88,22 @@ void Calculator::PressShiftedByUpArrow(int keycode) {
     Frame21tb1Click(keycode);
 }
 
-// A key that arrives while the handler lets pending events run (so that a due tick can
-// end a program run) is pressed after the current key, in the order of arrival.
-bool Calculator::DeferKeyWhileCollecting(PcKey key) {
-    if (!CollectingEvents) return false;
+// A key that arrives while another key is handled (a due tick may be ending a run, an
+// operation may be showing a step or pausing) is pressed after it, in the order of
+// arrival. A key pressed while an error message shows acts at once: it ends the message,
+// and with it what the first key did.
+bool Calculator::DeferKey(PcKey key) {
+    const bool endsErrorMessage =
+        KeyHandling == KeyPhase::CarryingOut && ShowingError != 0 && DeferredKeys.empty();
+    if (KeyHandling == KeyPhase::Idle || endsErrorMessage) return false;
     DeferredKeys.push_back(key);
     return true;
 }
 
-void Calculator::LetPendingEventsRun() {
-    struct Collecting {
-        bool& Flag;
-        explicit Collecting(bool& flag) : Flag(flag) { Flag = true; }
-        ~Collecting() { Flag = false; }
-    } collecting(CollectingEvents);
-    HostRef.ProcessMessages();
-}
-
+// The outermost key handler presses them, so a key that acts inside another's error
+// message leaves the waiting keys to come after the first key.
 void Calculator::PressDeferredKeys() {
+    if (KeyHandling != KeyPhase::Idle) return;
     while (!DeferredKeys.empty()) {
         const PcKey key = DeferredKeys.front();
         DeferredKeys.pop_front();
@@ -121,7 +118,7 @@ void Calculator::PressDeferredKeys() {
 // starts a sequence of its own, ends the exponent first and begins its sequence afresh.
 void Calculator::EndExponentForNewSequence(int keycode) {
     if (!ExponentEntry) return;
-    if (!TrimmedBlanks(KeyBuffer).starts_with("26")) return;  // a sequence begun after the exponent
+    if (!TrimmedKeycodes(KeyBuffer).starts_with("26")) return;  // a sequence begun after the exponent
     if (!FShift && !GShift && !StartsOwnSequence(keycode)) return;
     EndExponentEntry();
     KeyBuffer.clear();
@@ -140,8 +137,8 @@ void Calculator::CarryOut(int number, bool runWasInProgress) {
     } else if (!(number == RunStopKey && runWasInProgress)) {
         Execute(number);  // R/S pressed during a run only ends it
     }
-    // A key pressed while the operation waited (an error message, a pause) has been
-    // handled in full and may have begun a sequence of its own: leave it be.
+    // A key pressed while the operation's error message showed has been handled in full
+    // and may have begun a sequence of its own: leave it be.
     if (KeyPresses != pressesBefore) return;
     if (programMode || !ExponentEntry) KeyBuffer.clear();
     if (!programMode) LastKeyWasEnter = number == EnterKey;
@@ -152,12 +149,18 @@ void Calculator::CarryOut(int number, bool runWasInProgress) {
 void Calculator::Frame21tb1Click(int keycode) {
     if (!IsKeycode(keycode)) return;  // no key of the keyboard
     if (keycode == FKey || keycode == GKey) return Click(keycode);
-    if (DeferKeyWhileCollecting({PcKeyAction::Key, keycode})) return;
+    if (DeferKey({PcKeyAction::Key, keycode})) return;
     ++KeyPresses;
     EndErrorMessage();
+    HandleKey(keycode);
+    PressDeferredKeys();
+}
+
+void Calculator::HandleKey(int keycode) {
+    const ScopedValue phase(KeyHandling, KeyPhase::CollectingEvents);
     const bool runWasInProgress = RunInProgress();
     StopRequested = true;
-    LetPendingEventsRun();
+    HostRef.ProcessMessages();  // a tick that is due ends the run now
     if (runWasInProgress) {
         // The key acts as in run mode; the last program line is no part of its sequence.
         if (RunInProgress()) EndRun();
@@ -165,6 +168,7 @@ void Calculator::Frame21tb1Click(int keycode) {
     }
     // Exponent keys collect behind the 26 of EEX, also after an EEX that a program step keyed.
     if (ExponentEntry && KeyBuffer.empty()) KeyBuffer = "26";
+    KeyHandling = KeyPhase::CarryingOut;
     try {
         EndExponentForNewSequence(keycode);
         if (FShift && !KeyBuffer.starts_with("42")) KeyBuffer.insert(0, "42");
@@ -187,7 +191,6 @@ void Calculator::Frame21tb1Click(int keycode) {
         Display();
         HostRef.ShowMessage(std::string(fault.what()) + ".");
     }
-    PressDeferredKeys();
 }
 
 }  // namespace oskel

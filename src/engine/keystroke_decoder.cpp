@@ -139,12 +139,6 @@ bool IsBlankOrControl(char c) {
     return static_cast<unsigned char>(c) <= ' ';
 }
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlankOrControl(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlankOrControl(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 // Packs a text of keycodes separated by single blanks; nothing for any other text.
 // A keycode is one digit or two digits without a leading zero.
 std::optional<PackedKeys> PackText(std::string_view s) {
@@ -183,6 +177,12 @@ int DecodeExponentSequence(std::string_view s) {
 
 }  // namespace
 
+std::string_view TrimmedKeycodes(std::string_view text) {
+    while (!text.empty() && IsBlankOrControl(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlankOrControl(text.back())) text.remove_suffix(1);
+    return text;
+}
+
 bool IsKeycode(int keycode) {
     if (keycode >= 0 && keycode <= 9) return true;  // the digit keys
     const int row = keycode / 10;
@@ -209,7 +209,7 @@ bool IsImmediateOperation(int number) {
 }
 
 DecodedSequence DecodeKeycodes(std::string_view text, char decimalSeparator) {
-    const std::string_view s = Trimmed(text);
+    const std::string_view s = TrimmedKeycodes(text);
     int number = LookUp(s);
     if (s.size() == 1 && s[0] == decimalSeparator) number = RadixKey;
     if (s.starts_with("26 ")) number = DecodeExponentSequence(s);

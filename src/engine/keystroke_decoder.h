@@ -18,6 +18,9 @@ struct DecodedSequence {
 // program lines may be decoded once and cached.
 DecodedSequence DecodeKeycodes(std::string_view text, char decimalSeparator);
 
+// The text without its leading and trailing blanks and control characters.
+std::string_view TrimmedKeycodes(std::string_view text);
+
 // Whether a key of the keyboard carries the keycode: the digits, rows 1 to 4 in columns
 // 1 to 6 and 0, and the radix and Σ+ keys 48 and 49.
 bool IsKeycode(int keycode);

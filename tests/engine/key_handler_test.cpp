@@ -284,6 +284,21 @@ TEST_F(KeyHandlerTest, KeyDuringAnErrorMessageEndsTheMessageThenActs) {
     EXPECT_EQ(State().Memory[4], 12);
 }
 
+// Keys pressed while SST previews its step wait for the step, and then start afresh.
+TEST_F(KeyHandlerTest, KeysDuringAStepPreviewActAfterTheStep) {
+    Mutable().Program = {"42 20", "34"};  // x>y: a line that no key may be glued to
+    Mutable().Registers = {2, 1, 0, 0};
+    Host.Schedule(Host.Now() + 100, [this] { Calc.Click(5); });
+    Press({21});
+    EXPECT_EQ(State().Registers, (std::array<double, 4>{5, 2, 1, 0}));
+    EXPECT_EQ(State().KeyBuffer, "");
+    Host.Schedule(Host.Now() + 100, [this] { Calc.Click(STO); });
+    Host.Schedule(Host.Now() + 200, [this] { Calc.Click(3); });
+    Press({21});  // x⇄y, then STO 3
+    EXPECT_EQ(State().Memory[3], 2);
+    EXPECT_EQ(State().KeyBuffer, "");
+}
+
 class RunTest : public KeyHandlerTest {
 protected:
     RunTest() {

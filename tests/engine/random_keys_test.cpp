@@ -47,11 +47,10 @@ public:
 
     // Presses one key, lets a started run take a few steps, and returns what is broken.
     std::string PressAndCheck(int key) {
-        if (key == UpArrow)
-            Calc->FormKeyDown(VirtualKey::Up, false);
-        else
-            Calc->Click(key);
+        const unsigned laterKeysBefore = LaterKeysPressed;
+        Press(key);
         Host->RunUntilStopped(10);
+        OneKeyPressed = LaterKeysPressed == laterKeysBefore;
         Host->Messages.clear();
         // Long programs only make the test slow: inserting a step moves the lines after it.
         if (Host->Closed || State().Program.size() > 300) {
@@ -61,12 +60,29 @@ public:
         return Violation();
     }
 
+    // Presses the key when `delay` milliseconds have passed: in the middle of a message,
+    // a pause, a step preview or a run, or with the next key that lets pending events run.
+    void PressLater(int key, unsigned delay) {
+        Host->Schedule(Host->Now() + delay, [this, key] {
+            ++LaterKeysPressed;
+            Press(key);
+        });
+    }
+
     const MachineState& State() const { return Calc->State(); }
 
 private:
+    void Press(int key) {
+        if (key == UpArrow)
+            Calc->FormKeyDown(VirtualKey::Up, false);
+        else
+            Calc->Click(key);
+    }
+
     std::string Violation() {
         const MachineState& s = State();
         if (s.OperatingMode < RunMode || s.OperatingMode > Running) return "operating mode";
+        if (s.OperatingMode == Running && !s.Timer1Enabled) return "running without the run timer";
         if (s.Degs + s.Rads + s.Grads != 1) return "angle mode";
         if (!((s.RadixMark == '.' && s.GroupMark == ',') || (s.RadixMark == ',' && s.GroupMark == '.')))
             return "radix and group marks";
@@ -74,8 +90,10 @@ private:
         // A running program carries out many steps between two looks.
         const bool running = s.Timer1Enabled || s.OperatingMode == Running;
         const bool both = s.EntryInProgress && s.StackLiftEnabled;
-        // Both flags are true only from CLx on, which starts an empty entry with X = 0.
-        if (both && !BothEntryFlags && !running && !(s.EntryText.empty() && s.Registers[0] == 0))
+        // Both flags are true only from CLx on, which starts an empty entry with X = 0
+        // (after more than one key, digits may have followed it).
+        if (both && !BothEntryFlags && !running && OneKeyPressed &&
+            !(s.EntryText.empty() && s.Registers[0] == 0))
             return "entry in progress with stack lift";
         BothEntryFlags = both;
         if (s.ExponentEntry && !IsExponentText(s.ExponentText)) return "exponent text";
@@ -111,19 +129,25 @@ private:
     std::unique_ptr<Calculator> Calc;
     int Restarts = 0;
     bool BothEntryFlags = false;
+    unsigned LaterKeysPressed = 0;
+    bool OneKeyPressed = true;
 };
 
-// Any keys whatsoever, in any mode, keep the machine state consistent.
+// Any keys whatsoever, in any mode, also keys that arrive while a message shows, a step
+// is previewed or a program runs, keep the machine state consistent.
 TEST(RandomKeys, KeepTheMachineStateConsistent) {
     std::mt19937 random(20240611);  // fixed: a failure can be replayed
     std::uniform_int_distribution<int> percent(0, 999);
     std::uniform_int_distribution<std::size_t> anyKey(0, std::size(Keys) - 1);
     RandomKeys calculator;
-    std::deque<int> recentKeys;
+    std::deque<std::string> recentKeys;
+    const auto remember = [&](std::string key) {
+        recentKeys.push_back(std::move(key));
+        if (recentKeys.size() > 40) recentKeys.pop_front();
+    };
     int programModeKeys = 0;
     const auto press = [&](int key) {
-        recentKeys.push_back(key);
-        if (recentKeys.size() > 40) recentKeys.pop_front();
+        remember(key == UpArrow ? "Up" : std::to_string(key));
         return calculator.PressAndCheck(key);
     };
     for (int i = 0; i < 100'000; ++i) {
@@ -136,15 +160,20 @@ TEST(RandomKeys, KeepTheMachineStateConsistent) {
         } else if (roll < 40) {  // P/R
             violation = press(43);
             if (violation.empty()) violation = press(31);
+        } else if (roll < 100) {
+            const int key = Keys[anyKey(random)];
+            const unsigned delay = percent(random) + 1;
+            remember(std::to_string(key) + '@' + std::to_string(delay) + "ms");
+            calculator.PressLater(key, delay);
         } else {
             violation = press(Keys[anyKey(random)]);
         }
         programModeKeys += calculator.State().OperatingMode == ProgramMode;
         if (!violation.empty()) {
             std::ostringstream keys;
-            for (int key : recentKeys) keys << key << ' ';
+            for (const std::string& key : recentKeys) keys << key << ' ';
             FAIL() << violation << " after key " << i
-                   << "; the last keys (-1 is the Up arrow): " << keys.str();
+                   << "; the last keys (k@n ms: k pressed n ms later): " << keys.str();
         }
     }
     EXPECT_GT(programModeKeys, 1000);  // program mode was exercised too
