@@ -100,8 +100,8 @@ bool Calculator::DeferKey(PcKey key) {
     return true;
 }
 
-// The outermost key handler presses them, so a key that acts inside another's error
-// message leaves the waiting keys to come after the first key.
+// Only the outermost key handler presses the waiting keys; a key handled inside another
+// key's error message leaves them until that first key has finished.
 void Calculator::PressDeferredKeys() {
     if (KeyHandling != KeyPhase::Idle) return;
     while (!DeferredKeys.empty()) {
