@@ -61,7 +61,16 @@ void Calculator::ShowProgStep(const std::string& text) {
 }
 
 void Calculator::Delay(unsigned milliseconds) {
+    if (!LineInProgress) {
+        HostRef.Delay(milliseconds);
+        return;
+    }
+    // A program line that waits (its error message, a pause) counts as done for a key pressed
+    // meanwhile: the pointer stands past the line, so SST goes on with the next line and a GTO
+    // or a new run lands where it should once the line's own step past it is taken back.
+    ++ProgramPointer;
     HostRef.Delay(milliseconds);
+    --ProgramPointer;
 }
 
 void Calculator::fPrefix() {

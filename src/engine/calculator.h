@@ -255,6 +255,8 @@ private:
     bool TickInProgress = false;
     // A line that is itself SST, carried out by SST, does nothing.
     bool SingleStepInProgress = false;
+    // A program line is being carried out (by a tick or by SST); see Delay.
+    bool LineInProgress = false;
 
     // Display and messages
     void ShowNumber();

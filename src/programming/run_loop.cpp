@@ -3,7 +3,7 @@
 
 #include "engine/calculator.h"
 #include "functions/float_fault.h"
-#include "programming/scoped_flag.h"
+#include "engine/scoped_value.h"
 
 namespace oskel {
 
@@ -16,7 +16,7 @@ void Calculator::RunProg() {
 
 void Calculator::Timer1Timer() {
     if (TickInProgress) return;
-    const ScopedFlag tick(TickInProgress);
+    const ScopedValue tick(TickInProgress, true);
     OperatingMode = Running;
     HostRef.ProcessMessages();
     // A key handled just now may have ended this run, and may have started another.
@@ -63,6 +63,7 @@ void Calculator::Timer1Timer() {
 
 void Calculator::ExecuteProgramLine() {
     KeyBuffer = Program[ProgramPointer];
+    const ScopedValue line(LineInProgress, true);
     Execute(CheckValid(KeyBuffer));
 }
 
@@ -92,19 +93,14 @@ void Calculator::fPSE() {
     EnableTimer1(false);  // no step runs during the pause
     HostRef.UpdateFrmProg(false);
     Display();
+    Delay(1000);
     if (!wasRunning) {
-        Delay(1000);
         EntryInProgress = false;
         StackLiftEnabled = true;
-        return;
+    } else if (OperatingMode == Running) {
+        // Unless a key pressed during the pause has ended the run.
+        EnableTimer1(true);
     }
-    // While the pause lasts the pointer stands past it, so that a key pressed meanwhile (SST,
-    // R/S later) goes on with the next line; the run loop then steps on from the pause as usual.
-    ++ProgramPointer;
-    Delay(1000);
-    --ProgramPointer;
-    // Unless a key pressed during the pause has ended the run.
-    if (OperatingMode == Running) EnableTimer1(true);
 }
 
 void Calculator::fUser() {

@@ -1,13 +1,13 @@
 // SST: one step forward; in run mode the step is also shown and carried out.
 #include "engine/calculator.h"
-#include "programming/scoped_flag.h"
+#include "engine/scoped_value.h"
 
 namespace oskel {
 
 void Calculator::SST() {
     // SST is never a program step; a line holding it (from a file) does nothing when run.
     if (OperatingMode == Running || SingleStepInProgress) return;
-    const ScopedFlag step(SingleStepInProgress);
+    const ScopedValue step(SingleStepInProgress, true);
     const int lineCount = static_cast<int>(Program.size());
     if (lineCount == 0) {
         ShowProgStep(" 000-");
@@ -17,6 +17,8 @@ void Calculator::SST() {
         // After the last line has run, single-stepping starts again at step 001.
         if (ProgramPointer < 0 || ProgramPointer >= lineCount) ProgramPointer = 0;
         ShowProgStep(" " + Program[ProgramPointer]);
+        // A menu command during the preview (a program loaded, Reinit) may have taken the line.
+        if (ProgramPointer >= static_cast<int>(Program.size())) return;
         ExecuteProgramLine();
     }
     ++ProgramPointer;

@@ -149,6 +149,24 @@ TEST_F(RunLoopTest, GtoKeyedDuringAPauseStandsOnTheLabel) {
     ExpectStoppedAt(3);
 }
 
+// While a running line shows its error message, the line counts as done: keys pressed then
+// go on from the line after it, as they do during a pause.
+TEST_F(RunLoopTest, SingleStepDuringAnErrorMessageCarriesOutTheNextLine) {
+    SetProgram({"42 21 11", "0", "10", "9"});
+    ClickAt(500, 21);  // SST while "  Error 0  " is shown
+    Keys({"42 11"});
+    EXPECT_EQ(X(), 9) << "the line after the failing one";
+    ExpectStoppedAt(4);
+}
+
+TEST_F(RunLoopTest, GtoKeyedDuringAnErrorMessageStandsOnTheLabel) {
+    SetProgram({"42 21 11", "0", "10", "9", "42 21 12", "5"});
+    ClickAt(500, 22);
+    ClickAt(500, 12);  // GTO B
+    Keys({"42 11"});
+    ExpectStoppedAt(4);
+}
+
 TEST_F(RunLoopTest, PauseKeyedInRunModeEndsEntry) {
     Keys({"4", "42 31"});
     EXPECT_EQ(X(), 4);
