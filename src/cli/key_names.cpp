@@ -4,6 +4,8 @@
 #include <charconv>
 #include <sstream>
 
+#include "engine/key_labels.h"
+
 namespace oskel::cli {
 
 namespace {
@@ -39,6 +41,22 @@ bool AllDigits(std::string_view text) {
 bool SameName(std::string_view a, std::string_view b) {
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// Columns of the help table, counted in characters on the screen.
+constexpr std::size_t NameWidth = 19;
+constexpr std::size_t FunctionWidth = 14;
+
+// Pads with blanks to the column (at least one blank); UTF-8 sequences count as one character.
+void PadTo(std::string& line, std::size_t column) {
+    const auto shown = static_cast<std::size_t>(
+        std::ranges::count_if(line, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    line.append(shown < column ? column - shown : 1, ' ');
+}
+
+const KeyLabels& LabelsOf(int keycode) {
+    const auto labels = KeyboardLabels();
+    return *std::ranges::find(labels, keycode, &KeyLabels::Keycode);
 }
 
 std::optional<int> ParseKeycode(std::string_view text) {
@@ -82,13 +100,20 @@ std::string UnknownKeyMessage(std::string_view text, std::string_view hint) {
 std::string KeyNamesHelp() {
     std::ostringstream out;
     out << "Keys are keycodes or names (letters in any case). A shifted function is its shift key\n"
-        << "and then its key: \"g SQRT\" squares X, \"f 7 2\" sets FIX 2.\n"
-        << "  code  name       also\n";
+        << "and then its key: \"g SQRT\" squares X, \"f 7 2\" sets FIX 2.\n";
+    std::string header = "  code  name";
+    PadTo(header, NameWidth);
+    (header += "f") += std::string(FunctionWidth - 1, ' ');
+    (header += "g") += std::string(FunctionWidth - 1, ' ');
+    out << header << "also\n";
     for (const KeyName& key : Table()) {
         std::string line = (key.Keycode < 10 ? "   " : "  ") + std::to_string(key.Keycode) + "    ";
         line += key.Name;
-        line.resize(std::max<std::size_t>(line.size(), 18), ' ');
-        for (std::string_view alias : key.Aliases) (line += ' ') += alias;
+        PadTo(line, NameWidth);
+        const KeyLabels& labels = LabelsOf(key.Keycode);
+        PadTo(line += labels.FShifted, NameWidth + FunctionWidth);
+        PadTo(line += labels.GShifted, NameWidth + 2 * FunctionWidth);
+        for (std::string_view alias : key.Aliases) (line += alias) += ' ';
         line.erase(line.find_last_not_of(' ') + 1);
         out << line << '\n';
     }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "cli/key_input.h"
+#include "engine/key_labels.h"
 
 namespace oskel::cli {
 namespace {
@@ -20,6 +21,9 @@ TEST(KeyNames, EveryKeyOfTheKeyboardOnceWithEveryNameResolving) {
                                     24, 25, 26, 4,  5,  6,  20, 31, 32, 33, 34, 35, 36,
                                     1,  2,  3,  30, 41, 42, 43, 44, 45, 0,  48, 49, 40};
     EXPECT_EQ(keycodes, keyboard);
+    std::multiset<int> labelled;
+    for (const KeyLabels& key : KeyboardLabels()) labelled.insert(key.Keycode);
+    EXPECT_EQ(labelled, std::multiset<int>(keyboard.begin(), keyboard.end())) << "every key labelled once";
 }
 
 TEST(KeyNames, KeycodesNamesAndTheirCase) {
@@ -40,11 +44,13 @@ TEST(KeyNames, TextsThatAreNoKey) {
     EXPECT_EQ(UnknownKeyMessage("FOO"), "unknown key \"FOO\" (see --help for the keys)");
 }
 
-TEST(KeyNames, HelpListsEveryKeycodeWithItsName) {
+TEST(KeyNames, HelpListsEveryKeyWithItsNameAndShiftedFunctions) {
     const std::string help = KeyNamesHelp();
-    EXPECT_NE(help.find("  36    ENTER\n"), std::string::npos) << help;
-    EXPECT_NE(help.find("   7    7\n"), std::string::npos) << help;
-    EXPECT_NE(help.find("  35    BACKSPACE  ← BSP\n"), std::string::npos) << help;
+    for (const char* line : {"  36    ENTER      RAN#          LSTx\n", "   7    7          FIX           DEG\n",
+                             "  35    BACKSPACE  CLEAR PREFIX  CLx           ← BSP\n", "  42    f\n",
+                             "  10    /          x≤y           x<0           ÷ DIV\n"}) {
+        EXPECT_NE(help.find(line), std::string::npos) << line << help;
+    }
 }
 
 TEST(KeyInput, WordsSeparatedByWhiteSpaceWithComments) {
