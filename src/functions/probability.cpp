@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 
-#include "functions/fspec.h"
+#include "functions/special_functions.h"
 #include "functions/operation_support.h"
 
 namespace oskel {

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "functions/fspec.h"
+#include "functions/special_functions.h"
 #include "functions_fixture.h"
 
 namespace oskel::testing {

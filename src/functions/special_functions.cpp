@@ -1,4 +1,4 @@
-#include "functions/fspec.h"
+#include "functions/special_functions.h"
 
 #include <array>
 #include <cfloat>
