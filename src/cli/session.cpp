@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "display/screen_text.h"
 #include "cli/json_report.h"
+#include "display/screen_text.h"
 
 namespace oskel::cli {
 

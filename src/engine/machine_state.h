@@ -20,7 +20,7 @@ struct MachineState {
     // Number entry
     std::string ExponentText;  // " 00" form during exponent entry: sign, two digits
     bool ExponentEntry = false;
-    std::string EntryText;      // the number being keyed: 12 characters at most, besides a "-"
+    std::string EntryText;  // the number being keyed: 12 characters at most, besides a "-"
     bool EntryInProgress = false;
     bool StackLiftEnabled = true;
 

@@ -10,7 +10,9 @@ inline constexpr long double PiExtended = 0xC.90FDAA22168C235p-2L;
 inline constexpr long double TwoPiExtended = 2 * PiExtended;
 
 // DEG is tested first and GRAD second; with neither set the unit is the radian.
-inline bool IsRadianMode(const MachineState& state) { return !state.Degs && !state.Grads; }
+inline bool IsRadianMode(const MachineState& state) {
+    return !state.Degs && !state.Grads;
+}
 
 // An angle in the current unit converted to radians (X ÷ 360 × 2π in DEG mode).
 long double ToRadians(long double angle, const MachineState& state);

@@ -9,9 +9,12 @@ namespace {
 
 const char* FaultMessage(FloatFault::Kind kind) {
     switch (kind) {
-        case FloatFault::Kind::Overflow: return "Floating point overflow";
-        case FloatFault::Kind::DivisionByZero: return "Floating point division by zero";
-        case FloatFault::Kind::Invalid: break;
+        case FloatFault::Kind::Overflow:
+            return "Floating point overflow";
+        case FloatFault::Kind::DivisionByZero:
+            return "Floating point division by zero";
+        case FloatFault::Kind::Invalid:
+            break;
     }
     return "Invalid floating point operation";
 }

@@ -37,9 +37,8 @@ long double Power(long double base, long double exponent) {
         if (base < 0) throw FloatFault(FloatFault::Kind::Invalid);
         return Checked(std::exp(exponent * std::log(base)));
     }
-    long double power = magnitude <= SquaringLimit
-                            ? RepeatedSquaring(base, static_cast<unsigned>(magnitude))
-                            : std::exp(magnitude * std::log(std::fabs(base)));
+    long double power = magnitude <= SquaringLimit ? RepeatedSquaring(base, static_cast<unsigned>(magnitude))
+                                                   : std::exp(magnitude * std::log(std::fabs(base)));
     if (base < 0 && magnitude > SquaringLimit && IsOddInteger(magnitude)) power = -power;
     // A negative power of a number whose positive power is beyond every range is 0.
     if (exponent < 0) return std::isinf(power) ? 0.0L : Checked(1 / power);

@@ -5,8 +5,8 @@
 #include <limits>
 #include <optional>
 
-#include "functions/special_functions.h"
 #include "functions/operation_support.h"
+#include "functions/special_functions.h"
 
 namespace oskel {
 
@@ -44,7 +44,8 @@ double LargePermutations(long double n, long double factors) {
 double LargeCombinations(long double n, long double k) {
     const long double shorter = std::fmin(k, n - k);
     long double product = 1;
-    for (long double i = 1; i <= shorter && product <= DBL_MAX; ++i) product = product * (n - shorter + i) / i;
+    for (long double i = 1; i <= shorter && product <= DBL_MAX; ++i)
+        product = product * (n - shorter + i) / i;
     return CountAsDouble(product);
 }
 

@@ -20,6 +20,7 @@ constexpr long double SqrtTwoPi = 2.50662827463100050247L;
 constexpr int LargestFactorial = 170;
 
 // n! for n = 0..33: exact up to 22!, the nearest double beyond.
+// clang-format off
 constexpr std::array<double, 34> Factorials = {
     1.0, 1.0, 2.0, 6.0, 24.0, 120.0, 720.0, 5040.0, 40320.0, 362880.0, 3628800.0,
     39916800.0, 479001600.0, 6227020800.0, 87178291200.0, 1307674368000.0,
@@ -50,13 +51,15 @@ constexpr double GammaDen[] = {
     -1.3971485174761705E-05, 0.0002346584059160635, -0.0012377992466531523,
     -0.0007955933682494738,  0.02773706565840073,   -0.04633887671244534,
     -0.22435109056703292,    0.41501609505884557,   1.0};
+// clang-format on
 
 // The magnitudes of the first six Stirling coefficients, for arguments above 1024.
-constexpr long double C1 = 1.0L / 12, C2 = 1.0L / 288, C3 = 139.0L / 51840,
-                      C4 = 571.0L / 2488320, C5 = 163879.0L / 209018880,
-                      C6 = 5246819.0L / 75246796800;
+constexpr long double C1 = 1.0L / 12, C2 = 1.0L / 288, C3 = 139.0L / 51840, C4 = 571.0L / 2488320,
+                      C5 = 163879.0L / 209018880, C6 = 5246819.0L / 75246796800;
 
-double Rounded(long double value) { return static_cast<double>(value); }
+double Rounded(long double value) {
+    return static_cast<double>(value);
+}
 
 double StirlingCorrection(double w, double x) {
     if (x <= SeriesSwitch) return HornerEval(w, StirlingCorr, 8);

@@ -115,7 +115,8 @@ void Calculator::fyr() {
     LastX = Registers[0];
     Guarded(*this, StatisticsError, [this] {
         const Line line = FitLine(Memory);
-        const double estimate = StoreDouble(static_cast<long double>(line.Slope) * Registers[0] + line.Intercept);
+        const double estimate =
+            StoreDouble(static_cast<long double>(line.Slope) * Registers[0] + line.Intercept);
         Enter();
         Registers[0] = estimate;
         // With all y equal there is no correlation: the error comes with ŷ already in X.

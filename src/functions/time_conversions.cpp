@@ -34,7 +34,8 @@ std::string TwoDigits(double wholeNumber) {
 // |x| in fixed notation with 15 significant digits and no trailing zeros after the point.
 std::string FifteenDigitFixed(double magnitude) {
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
     const std::string text(buffer, result.ptr);
     const std::size_t e = text.find('e');
     std::string digits = text.substr(0, 1) + text.substr(2, e - 2);

@@ -18,9 +18,15 @@ long double OfAngle(const MachineState& state, long double angle, Function funct
     return IsRadianMode(state) ? value : DecimalRound(value, DegreePlaces);
 }
 
-long double Sine(long double radians) { return std::sin(radians); }
-long double Cosine(long double radians) { return std::cos(radians); }
-long double Tangent(long double radians) { return std::tan(radians); }
+long double Sine(long double radians) {
+    return std::sin(radians);
+}
+long double Cosine(long double radians) {
+    return std::cos(radians);
+}
+long double Tangent(long double radians) {
+    return std::tan(radians);
+}
 
 // An inverse function's value is rounded to a double in radians before it is converted.
 long double AsAngle(const MachineState& state, long double radians) {

@@ -123,7 +123,8 @@ std::optional<IniFile::Range> IniFile::FindSection(std::string_view section) con
         Lines, [&](const Line& line) { return isHeader(line) && SameName(line.Name, section); });
     if (header == Lines.end()) return std::nullopt;
     auto next = std::find_if(header + 1, Lines.end(), isHeader);
-    return Range{static_cast<std::size_t>(header - Lines.begin()), static_cast<std::size_t>(next - Lines.begin())};
+    return Range{static_cast<std::size_t>(header - Lines.begin()),
+                 static_cast<std::size_t>(next - Lines.begin())};
 }
 
 const IniFile::Line* IniFile::FindKey(std::string_view section, std::string_view key) const {
@@ -134,7 +135,9 @@ const IniFile::Line* IniFile::FindKey(std::string_view section, std::string_view
     return nullptr;
 }
 
-bool IniFile::SectionExists(std::string_view section) const { return FindSection(section).has_value(); }
+bool IniFile::SectionExists(std::string_view section) const {
+    return FindSection(section).has_value();
+}
 
 std::optional<std::string> IniFile::ReadValue(std::string_view section, std::string_view key) const {
     const Line* line = FindKey(section, key);

@@ -16,9 +16,12 @@ constexpr int NumberPrecision = 15;
 constexpr int MemoryKeys = 20;  // Mem0..Mem19; the index register has a key of its own
 constexpr long double LargestDouble = std::numeric_limits<double>::max();
 
-std::string Numbered(std::string_view name, int index) { return std::string(name) + std::to_string(index); }
+std::string Numbered(std::string_view name, int index) {
+    return std::string(name) + std::to_string(index);
+}
 
-void WriteNumber(IniFile& file, std::string_view section, std::string_view key, double value, char separator) {
+void WriteNumber(IniFile& file, std::string_view section, std::string_view key, double value,
+                 char separator) {
     file.WriteString(section, key, GeneralNumberText(value, NumberPrecision, separator));
 }
 
@@ -55,7 +58,8 @@ void WriteState(const MachineState& state, char decimalSeparator, IniFile& file)
     file.WriteString("Display", "RadixMark", std::string(1, state.RadixMark));
     for (int i = 0; i < static_cast<int>(state.Flags.size()); ++i)
         file.WriteBool("Flags", Numbered("Flag", i), state.Flags[i]);
-    for (int i = 0; i < MemoryKeys; ++i) WriteNumber(file, "Memory", Numbered("Mem", i), state.Memory[i], decimalSeparator);
+    for (int i = 0; i < MemoryKeys; ++i)
+        WriteNumber(file, "Memory", Numbered("Mem", i), state.Memory[i], decimalSeparator);
     WriteNumber(file, "Memory", "MemI", state.Memory[MemI], decimalSeparator);
     for (int i = 0; i < static_cast<int>(state.Registers.size()); ++i)
         WriteNumber(file, "Registers", Numbered("Reg", i), state.Registers[i], decimalSeparator);

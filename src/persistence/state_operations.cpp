@@ -21,7 +21,9 @@ fs::path StateFilePath(const std::string& directory) {
 
 }  // namespace
 
-void Calculator::SetStateDirectory(const std::string& directory) { StateDirectory = directory; }
+void Calculator::SetStateDirectory(const std::string& directory) {
+    StateDirectory = directory;
+}
 
 bool Calculator::SaveOskel() {
     if (StateDirectory.empty()) return true;

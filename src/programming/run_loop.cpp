@@ -2,8 +2,8 @@
 #include <exception>
 
 #include "engine/calculator.h"
-#include "functions/float_fault.h"
 #include "engine/scoped_value.h"
+#include "functions/float_fault.h"
 
 namespace oskel {
 

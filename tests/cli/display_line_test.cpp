@@ -1,8 +1,8 @@
-#include "display/screen_text.h"
-
 #include <gtest/gtest.h>
 
 #include <string_view>
+
+#include "display/screen_text.h"
 
 namespace oskel::cli {
 namespace {

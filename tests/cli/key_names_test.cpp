@@ -46,9 +46,10 @@ TEST(KeyNames, TextsThatAreNoKey) {
 
 TEST(KeyNames, HelpListsEveryKeyWithItsNameAndShiftedFunctions) {
     const std::string help = KeyNamesHelp();
-    for (const char* line : {"  36    ENTER      RAN#          LSTx\n", "   7    7          FIX           DEG\n",
-                             "  35    BACKSPACE  CLEAR PREFIX  CLx           ← BSP\n", "  42    f\n",
-                             "  10    /          x≤y           x<0           ÷ DIV\n"}) {
+    for (const char* line :
+         {"  36    ENTER      RAN#          LSTx\n", "   7    7          FIX           DEG\n",
+          "  35    BACKSPACE  CLEAR PREFIX  CLx           ← BSP\n", "  42    f\n",
+          "  10    /          x≤y           x<0           ÷ DIV\n"}) {
         EXPECT_NE(help.find(line), std::string::npos) << line << help;
     }
 }

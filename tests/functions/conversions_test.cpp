@@ -7,8 +7,8 @@ namespace {
 class ConversionsTest : public FunctionsTest {};
 
 TEST_F(ConversionsTest, DecimalHoursToHoursMinutesSeconds) {
-    const std::pair<double, double> cases[] = {{1.5, 1.3},       {1.25, 1.15}, {1.1, 1.06}, {2.51, 2.3036},
-                                               {-1.5, -1.3},     {-0.5, -0.3}, {0, 0},      {1E300, 1E300}};
+    const std::pair<double, double> cases[] = {{1.5, 1.3},   {1.25, 1.15}, {1.1, 1.06}, {2.51, 2.3036},
+                                               {-1.5, -1.3}, {-0.5, -0.3}, {0, 0},      {1E300, 1E300}};
     for (const auto& [hours, hms] : cases) {
         SetStack(hours, 7);
         Calc.fToHMS();
@@ -19,9 +19,14 @@ TEST_F(ConversionsTest, DecimalHoursToHoursMinutesSeconds) {
 }
 
 TEST_F(ConversionsTest, HoursMinutesSecondsToDecimalHours) {
-    const std::pair<double, double> cases[] = {{1.3, 1.5},   {1.15, 1.25}, {2.3036, 2.51},
-                                               {-1.3, -1.5}, {5, 5},       {0.0001, 0.0002777777777777778},
-                                               {1.7, 2.166666666666667},   {1E20, 1E20}};
+    const std::pair<double, double> cases[] = {{1.3, 1.5},
+                                               {1.15, 1.25},
+                                               {2.3036, 2.51},
+                                               {-1.3, -1.5},
+                                               {5, 5},
+                                               {0.0001, 0.0002777777777777778},
+                                               {1.7, 2.166666666666667},
+                                               {1E20, 1E20}};
     for (const auto& [hms, hours] : cases) {
         SetStack(hms, 7);
         Calc.gToH();
@@ -74,10 +79,13 @@ TEST_F(ConversionsTest, RectangularToPolarInEachMode) {
         double X, Y, R, Theta;
         double ThetaUlps = 0;
     };
-    const Case cases[] = {{AngleMode::Deg, -1, 0, 1, 180},        {AngleMode::Deg, 0, 1, 1, 90},
+    const Case cases[] = {{AngleMode::Deg, -1, 0, 1, 180},
+                          {AngleMode::Deg, 0, 1, 1, 90},
                           {AngleMode::Deg, -1, -1, 1.4142135623730951, -135},
-                          {AngleMode::Deg, 0, 0, 0, 0},           {AngleMode::Deg, -0.0, 0, 0, 0},
-                          {AngleMode::Grad, 0, -1, 1, -100},      {AngleMode::Rad, -1, 0, 1, StoredPi},
+                          {AngleMode::Deg, 0, 0, 0, 0},
+                          {AngleMode::Deg, -0.0, 0, 0, 0},
+                          {AngleMode::Grad, 0, -1, 1, -100},
+                          {AngleMode::Rad, -1, 0, 1, StoredPi},
                           {AngleMode::Deg, 3, 4, 5, 53.13010235415598, 1},
                           // θ ÷ 2π × 360 and θ × 360 ÷ 2π round to neighbours here
                           {AngleMode::Deg, 2, 865, 865.0023121356381, 89.86752444528878},

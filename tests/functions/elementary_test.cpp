@@ -65,50 +65,52 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Trigonometry, UnaryFunctionTest,
-    ::testing::Values(UnaryCase{"Sin30Deg", &Calculator::Sinus, Deg, 30, 0.5, 0},
-                      UnaryCase{"Sin180Deg", &Calculator::Sinus, Deg, 180, 0, 0},
-                      UnaryCase{"Cos60Deg", &Calculator::Cosinus, Deg, 60, 0.5, 0},
-                      UnaryCase{"Cos90Deg", &Calculator::Cosinus, Deg, 90, 0, 0},
-                      UnaryCase{"Tan45Deg", &Calculator::Tangens, Deg, 45, 1, 0},
-                      UnaryCase{"Tan135Deg", &Calculator::Tangens, Deg, -135, 1, 0},
-                      UnaryCase{"SinHugeDegreesKeepsItsMeaning", &Calculator::Sinus, Deg, 3600000030.0, 0.5, 0},
-                      UnaryCase{"Sin100Grad", &Calculator::Sinus, Grad, 100, 1, 0},
-                      UnaryCase{"Cos200Grad", &Calculator::Cosinus, Grad, 200, -1, 0},
-                      UnaryCase{"Tan50Grad", &Calculator::Tangens, Grad, 50, 1, 0},
-                      UnaryCase{"SinPiRad", &Calculator::Sinus, Rad, 3.141592653589793, 1.2246467991473532E-16, 0},
-                      UnaryCase{"CosHalfPiRad", &Calculator::Cosinus, Rad, 1.5707963267948966, 6.123233995736766E-17, 0},
-                      UnaryCase{"SinTwoTo70Rad", &Calculator::Sinus, Rad, 0x1p70, -0.9981794021933068, 0.5},
-                      UnaryCase{"CosHugeRad", &Calculator::Cosinus, Rad, 1E300, -0.5753861119575491, 0.5},
-                      UnaryCase{"TanHugeRad", &Calculator::Tangens, Rad, 1E22, -1.6287782256068988, 0.5},
-                      UnaryCase{"ArcSinDeg", &Calculator::gArcSin, Deg, 0.5, 30.000000000000004, 0},
-                      UnaryCase{"ArcCosDeg", &Calculator::gArcCos, Deg, 0.5, 60.00000000000001, 0},
-                      UnaryCase{"ArcTanDeg", &Calculator::gArcTan, Deg, 1, 45, 0},
-                      UnaryCase{"ArcSinGrad", &Calculator::gArcSin, Grad, 1, 100, 0},
-                      UnaryCase{"ArcCosRad", &Calculator::gArcCos, Rad, 0.5, 1.0471975511965979, 0.5},
-                      UnaryCase{"ArcCosNearOneRad", &Calculator::gArcCos, Rad, 1 - 0x1p-30, 4.315837287850502E-05, 1},
-                      UnaryCase{"ArcSinNearOneRad", &Calculator::gArcSin, Rad, 1 - 0x1p-30, 1.5707531684220182, 1},
-                      UnaryCase{"ArcTanTinyRad", &Calculator::gArcTan, Rad, 1E-20, 1E-20, 0}),
+    ::testing::Values(
+        UnaryCase{"Sin30Deg", &Calculator::Sinus, Deg, 30, 0.5, 0},
+        UnaryCase{"Sin180Deg", &Calculator::Sinus, Deg, 180, 0, 0},
+        UnaryCase{"Cos60Deg", &Calculator::Cosinus, Deg, 60, 0.5, 0},
+        UnaryCase{"Cos90Deg", &Calculator::Cosinus, Deg, 90, 0, 0},
+        UnaryCase{"Tan45Deg", &Calculator::Tangens, Deg, 45, 1, 0},
+        UnaryCase{"Tan135Deg", &Calculator::Tangens, Deg, -135, 1, 0},
+        UnaryCase{"SinHugeDegreesKeepsItsMeaning", &Calculator::Sinus, Deg, 3600000030.0, 0.5, 0},
+        UnaryCase{"Sin100Grad", &Calculator::Sinus, Grad, 100, 1, 0},
+        UnaryCase{"Cos200Grad", &Calculator::Cosinus, Grad, 200, -1, 0},
+        UnaryCase{"Tan50Grad", &Calculator::Tangens, Grad, 50, 1, 0},
+        UnaryCase{"SinPiRad", &Calculator::Sinus, Rad, 3.141592653589793, 1.2246467991473532E-16, 0},
+        UnaryCase{"CosHalfPiRad", &Calculator::Cosinus, Rad, 1.5707963267948966, 6.123233995736766E-17, 0},
+        UnaryCase{"SinTwoTo70Rad", &Calculator::Sinus, Rad, 0x1p70, -0.9981794021933068, 0.5},
+        UnaryCase{"CosHugeRad", &Calculator::Cosinus, Rad, 1E300, -0.5753861119575491, 0.5},
+        UnaryCase{"TanHugeRad", &Calculator::Tangens, Rad, 1E22, -1.6287782256068988, 0.5},
+        UnaryCase{"ArcSinDeg", &Calculator::gArcSin, Deg, 0.5, 30.000000000000004, 0},
+        UnaryCase{"ArcCosDeg", &Calculator::gArcCos, Deg, 0.5, 60.00000000000001, 0},
+        UnaryCase{"ArcTanDeg", &Calculator::gArcTan, Deg, 1, 45, 0},
+        UnaryCase{"ArcSinGrad", &Calculator::gArcSin, Grad, 1, 100, 0},
+        UnaryCase{"ArcCosRad", &Calculator::gArcCos, Rad, 0.5, 1.0471975511965979, 0.5},
+        UnaryCase{"ArcCosNearOneRad", &Calculator::gArcCos, Rad, 1 - 0x1p-30, 4.315837287850502E-05, 1},
+        UnaryCase{"ArcSinNearOneRad", &Calculator::gArcSin, Rad, 1 - 0x1p-30, 1.5707531684220182, 1},
+        UnaryCase{"ArcTanTinyRad", &Calculator::gArcTan, Rad, 1E-20, 1E-20, 0}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Hyperbolic, UnaryFunctionTest,
-    ::testing::Values(UnaryCase{"Sinh", &Calculator::fHypSin, Deg, 1, 1.1752011936438014, 0.5},
-                      UnaryCase{"SinhTiny", &Calculator::fHypSin, Deg, 1E-20, 1E-20, 0},
-                      UnaryCase{"Cosh", &Calculator::fHypCos, Deg, 1, 1.5430806348152437, 0.5},
-                      UnaryCase{"CoshTiny", &Calculator::fHypCos, Deg, 1E-20, 1, 0},
-                      UnaryCase{"Tanh", &Calculator::fHypTan, Deg, 0.5, 0.46211715726000974, 0.5},
-                      UnaryCase{"TanhTiny", &Calculator::fHypTan, Deg, -1E-20, -1E-20, 0},
-                      UnaryCase{"Tanh20", &Calculator::fHypTan, Deg, 20, 1, 0},
-                      UnaryCase{"TanhHuge", &Calculator::fHypTan, Deg, 20000, 1, 0},
-                      UnaryCase{"TanhHugeNegative", &Calculator::fHypTan, Deg, -1E300, -1, 0},
-                      UnaryCase{"ArSinh", &Calculator::gArcHypSin, Deg, 1, 0.881373587019543, 0.5},
-                      UnaryCase{"ArSinhTiny", &Calculator::gArcHypSin, Deg, 1E-20, 1E-20, 0},
-                      UnaryCase{"ArSinhHugeNegative", &Calculator::gArcHypSin, Deg, -1E10, -23.7189981105004, 0.5},
-                      UnaryCase{"ArSinhLargest", &Calculator::gArcHypSin, Deg, -DBL_MAX, -710.475860073944, 0.5},
-                      UnaryCase{"ArCosh", &Calculator::gArcHypCos, Deg, 2, 1.3169578969248168, 0.5},
-                      UnaryCase{"ArCoshOne", &Calculator::gArcHypCos, Deg, 1, 0, 0},
-                      UnaryCase{"ArTanh", &Calculator::gArcHypTan, Deg, 0.5, 0.5493061443340549, 0.5},
-                      UnaryCase{"ArTanhTiny", &Calculator::gArcHypTan, Deg, 1E-20, 1E-20, 0}),
+    ::testing::Values(
+        UnaryCase{"Sinh", &Calculator::fHypSin, Deg, 1, 1.1752011936438014, 0.5},
+        UnaryCase{"SinhTiny", &Calculator::fHypSin, Deg, 1E-20, 1E-20, 0},
+        UnaryCase{"Cosh", &Calculator::fHypCos, Deg, 1, 1.5430806348152437, 0.5},
+        UnaryCase{"CoshTiny", &Calculator::fHypCos, Deg, 1E-20, 1, 0},
+        UnaryCase{"Tanh", &Calculator::fHypTan, Deg, 0.5, 0.46211715726000974, 0.5},
+        UnaryCase{"TanhTiny", &Calculator::fHypTan, Deg, -1E-20, -1E-20, 0},
+        UnaryCase{"Tanh20", &Calculator::fHypTan, Deg, 20, 1, 0},
+        UnaryCase{"TanhHuge", &Calculator::fHypTan, Deg, 20000, 1, 0},
+        UnaryCase{"TanhHugeNegative", &Calculator::fHypTan, Deg, -1E300, -1, 0},
+        UnaryCase{"ArSinh", &Calculator::gArcHypSin, Deg, 1, 0.881373587019543, 0.5},
+        UnaryCase{"ArSinhTiny", &Calculator::gArcHypSin, Deg, 1E-20, 1E-20, 0},
+        UnaryCase{"ArSinhHugeNegative", &Calculator::gArcHypSin, Deg, -1E10, -23.7189981105004, 0.5},
+        UnaryCase{"ArSinhLargest", &Calculator::gArcHypSin, Deg, -DBL_MAX, -710.475860073944, 0.5},
+        UnaryCase{"ArCosh", &Calculator::gArcHypCos, Deg, 2, 1.3169578969248168, 0.5},
+        UnaryCase{"ArCoshOne", &Calculator::gArcHypCos, Deg, 1, 0, 0},
+        UnaryCase{"ArTanh", &Calculator::gArcHypTan, Deg, 0.5, 0.5493061443340549, 0.5},
+        UnaryCase{"ArTanhTiny", &Calculator::gArcHypTan, Deg, 1E-20, 1E-20, 0}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // Guarded functions: the error text shows, X and the stack stay, LAST X holds X.
@@ -140,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ErrorCase{"SquareRootOfNegative", &Calculator::SquareRoot, Deg, -1, 0, Error0},
                       ErrorCase{"EPowerOverflow", &Calculator::RaiseToEPower, Deg, 710, 0, Error0},
                       ErrorCase{"TenPowerOverflow", &Calculator::RaiseTo10Power, Deg, 400, 0, " 9.99999 99"},
-                      ErrorCase{"TenPowerFarBeyondRange", &Calculator::RaiseTo10Power, Deg, 1E10, 0, " 9.99999 99"},
+                      ErrorCase{"TenPowerFarBeyondRange", &Calculator::RaiseTo10Power, Deg, 1E10, 0,
+                                " 9.99999 99"},
                       ErrorCase{"ReciprocalOfZero", &Calculator::Reciproke, Deg, 0, 0, Error0},
                       ErrorCase{"LogOfZero", &Calculator::gNatLog, Deg, 0, 0, Error0},
                       ErrorCase{"TenLogOfNegative", &Calculator::gTenLog, Deg, -5, 0, Error0},
@@ -181,7 +184,8 @@ TEST_P(FunctionFaultTest, LeavesTheOperationWithTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(Unguarded, FunctionFaultTest,
                          ::testing::Values(FaultCase{"Square", &Calculator::gSquare, 1E200, 0, Overflow},
-                                           FaultCase{"Percent", &Calculator::gPercent, 1E300, 1E300, Overflow},
+                                           FaultCase{"Percent", &Calculator::gPercent, 1E300, 1E300,
+                                                     Overflow},
                                            FaultCase{"Sinh", &Calculator::fHypSin, 711, 0, Overflow},
                                            FaultCase{"Cosh", &Calculator::fHypCos, -711, 0, Overflow}),
                          [](const auto& info) { return std::string(info.param.Name); });
@@ -204,10 +208,9 @@ struct PowerCase {
 };
 
 TEST_F(ElementaryTest, PowerOfYAndXDropsTheStack) {
-    const PowerCase cases[] = {{2, 10, 1024},         {-2, 3, -8},      {0, 0, 1},
-                               {0, 5, 0},             {2, -3, 0.125},   {-2, -3, -0.125},
-                               {3, 20, 3486784401.0}, {-1, 3E9 + 1, -1}, {4, 0.5, 2},
-                               {-0.5, 5E9, 0}};
+    const PowerCase cases[] = {
+        {2, 10, 1024},    {-2, 3, -8},           {0, 0, 1},         {0, 5, 0},   {2, -3, 0.125},
+        {-2, -3, -0.125}, {3, 20, 3486784401.0}, {-1, 3E9 + 1, -1}, {4, 0.5, 2}, {-0.5, 5E9, 0}};
     for (const PowerCase& c : cases) {
         SetStack(c.Exponent, c.Base, 5, 6);
         Calc.RaiseToNPower();
@@ -248,9 +251,12 @@ struct RoundCase {
 };
 
 TEST_F(ElementaryTest, RoundKeepsDecimalPlacesInEveryFormat) {
-    const RoundCase cases[] = {{"FIX", 0, 2.5, 2},           {"FIX", 0, 3.5, 4},
-                               {"FIX", 0, -2.5, -2},         {"FIX", 2, 1.005, 1},
-                               {"SCI", 2, 12345.678, 12345.68}, {"ENG", 3, 0.0012345, 0.001},
+    const RoundCase cases[] = {{"FIX", 0, 2.5, 2},
+                               {"FIX", 0, 3.5, 4},
+                               {"FIX", 0, -2.5, -2},
+                               {"FIX", 2, 1.005, 1},
+                               {"SCI", 2, 12345.678, 12345.68},
+                               {"ENG", 3, 0.0012345, 0.001},
                                {"FIX", 4, 2.718281828, 2.7183}};
     for (const RoundCase& c : cases) {
         Machine().DisplayMode = c.Format;
@@ -274,8 +280,9 @@ TEST_F(ElementaryTest, RoundLeavesNumbersWithoutDigitsAtThatPlaceAlone) {
 }
 
 TEST_F(ElementaryTest, AngleModesSetExactlyOneUnitAndKeepTheEntry) {
-    const std::array<std::pair<Operation, AngleMode>, 3> modes = {
-        {{&Calculator::gRad, AngleMode::Rad}, {&Calculator::gGRD, AngleMode::Grad}, {&Calculator::gDeg, AngleMode::Deg}}};
+    const std::array<std::pair<Operation, AngleMode>, 3> modes = {{{&Calculator::gRad, AngleMode::Rad},
+                                                                   {&Calculator::gGRD, AngleMode::Grad},
+                                                                   {&Calculator::gDeg, AngleMode::Deg}}};
     for (const auto& [method, mode] : modes) {
         Machine().EntryInProgress = true;
         Machine().StackLiftEnabled = false;

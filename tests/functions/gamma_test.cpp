@@ -25,16 +25,19 @@ TEST(Fspec, FactorialOfTableAndBeyond) {
     EXPECT_LE(RelativeError(fspec::FactorialOf(170), 7.257415615307999E306), GammaTolerance);
     EXPECT_EQ(fspec::FactorialOf(171), LargeResult);
     EXPECT_EQ(fspec::FactorialOf(-1), 1);
-    EXPECT_EQ(LargeResult, std::nextafter(std::nextafter(std::nextafter(std::nextafter(DBL_MAX, 0), 0), 0), 0));
+    EXPECT_EQ(LargeResult,
+              std::nextafter(std::nextafter(std::nextafter(std::nextafter(DBL_MAX, 0), 0), 0), 0));
 }
 
 TEST(Fspec, GammaOfAcrossItsRanges) {
     const std::pair<double, double> cases[] = {
-        {1.5, 0.886226925452758},      {0.5, 1.772453850905516},      {-0.5, -3.544907701811032},
-        {3.7, 4.170651783796604},      {0.01, 99.4325851191506},      {-0.01, -100.58719796441078},
-        {-3.3, 0.43851739219876307},   {20.5, 5.406242982335075E17},  {-14.5, -9.382408602090835E-12},
-        {171.624376956302, 1.7976931348556614E308}};
-    for (const auto& [x, reference] : cases) EXPECT_LE(RelativeError(fspec::GammaOf(x), reference), GammaTolerance) << x;
+        {1.5, 0.886226925452758},        {0.5, 1.772453850905516},
+        {-0.5, -3.544907701811032},      {3.7, 4.170651783796604},
+        {0.01, 99.4325851191506},        {-0.01, -100.58719796441078},
+        {-3.3, 0.43851739219876307},     {20.5, 5.406242982335075E17},
+        {-14.5, -9.382408602090835E-12}, {171.624376956302, 1.7976931348556614E308}};
+    for (const auto& [x, reference] : cases)
+        EXPECT_LE(RelativeError(fspec::GammaOf(x), reference), GammaTolerance) << x;
     EXPECT_EQ(fspec::GammaOf(2), 1);
     EXPECT_EQ(fspec::GammaOf(3), 2);
 }
@@ -64,10 +67,17 @@ TEST(Fspec, HelperRoutines) {
 class FactorialTest : public FunctionsTest {};
 
 TEST_F(FactorialTest, FactorialAndGammaOfX) {
-    const std::pair<double, double> cases[] = {
-        {0, 1},     {1, 1},     {5, 120},     {20, 2432902008176640000.0},     {33, 8.683317618811886E36},
-        {34, 2.9523279903960416E38},          {170, 7.257415615307999E306},    {0.5, 0.886226925452758},
-        {-0.5, 1.772453850905516},            {-1.5, -3.544907701811032},      {-172.5, 1.9316265431712E-310}};
+    const std::pair<double, double> cases[] = {{0, 1},
+                                               {1, 1},
+                                               {5, 120},
+                                               {20, 2432902008176640000.0},
+                                               {33, 8.683317618811886E36},
+                                               {34, 2.9523279903960416E38},
+                                               {170, 7.257415615307999E306},
+                                               {0.5, 0.886226925452758},
+                                               {-0.5, 1.772453850905516},
+                                               {-1.5, -3.544907701811032},
+                                               {-172.5, 1.9316265431712E-310}};
     for (const auto& [x, reference] : cases) {
         SetStack(x, 7);
         Calc.fFaculteit();
@@ -79,7 +89,7 @@ TEST_F(FactorialTest, FactorialAndGammaOfX) {
 }
 
 TEST_F(FactorialTest, HugeArgumentsGiveTheLargeResultOrZero) {
-    const std::pair<double, double> cases[] = {{171, LargeResult},  {4294967301.0, LargeResult},
+    const std::pair<double, double> cases[] = {{171, LargeResult},   {4294967301.0, LargeResult},
                                                {1E300, LargeResult}, {170.7, LargeResult},
                                                {-180.5, 0},          {-1E5 - 0.5, 0}};
     for (const auto& [x, expected] : cases) {

@@ -32,7 +32,10 @@ TEST_F(RegistersTest, StoreArithmeticCombinesTheRegisterWithX) {
         void (Calculator::*Method)(int, double);
         double Expected;
     };
-    const Case cases[] = {{&Calculator::STOPlus, 14}, {&Calculator::STOMinus, 6}, {&Calculator::STOMult, 40}, {&Calculator::STODiv, 2.5}};
+    const Case cases[] = {{&Calculator::STOPlus, 14},
+                          {&Calculator::STOMinus, 6},
+                          {&Calculator::STOMult, 40},
+                          {&Calculator::STODiv, 2.5}};
     for (const Case& c : cases) {
         for (int index : {1, 19, MemI}) {
             R(index) = 10;
@@ -112,7 +115,8 @@ struct IndexCase {
 class IndirectRangeTest : public FunctionsTest, public ::testing::WithParamInterface<IndexCase> {};
 
 TEST_P(IndirectRangeTest, OutsideItsRangeReportsErrorThreeAndChangesNothing) {
-    const double indices[] = {-1, -1.2, -0.5, 0, 3.9, 18, 19, 19.5, 20, 21, 4294967299.0, -4294967296.0, 1E19, 1E300, NAN};
+    const double indices[] = {-1, -1.2,         -0.5,          0,    3.9,   18, 19, 19.5, 20,
+                              21, 4294967299.0, -4294967296.0, 1E19, 1E300, NAN};
     for (double i : indices) {
         std::array<double, 21> memory{};
         for (int k = 0; k < MemI; ++k) memory[k] = 100 + k;

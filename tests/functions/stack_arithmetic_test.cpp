@@ -167,9 +167,8 @@ TEST_F(StackTest, DivisionOverflowShowsErrorZero) {
 }
 
 TEST_F(StackTest, OverflowOfPlusMinusTimesLeavesTheOperationUnfinished) {
-    const std::array<std::pair<Operation, double>, 3> cases = {{{&Calculator::Plus, 1.5E308},
-                                                                {&Calculator::Minus, -1.5E308},
-                                                                {&Calculator::Multiply, 1E200}}};
+    const std::array<std::pair<Operation, double>, 3> cases = {
+        {{&Calculator::Plus, 1.5E308}, {&Calculator::Minus, -1.5E308}, {&Calculator::Multiply, 1E200}}};
     for (const auto& [method, x] : cases) {
         SetStack(x, std::fabs(x), 2, 1);
         Machine().LastX = 0;

@@ -37,18 +37,32 @@ TEST(IniFileReading, KeyLinesBeforeAnySectionBelongToNone) {
 TEST(IniFileReading, IntegersAndBooleans) {
     struct Case {
         const char* value;
-        int integer;  // read with the fallback 77
+        int integer;   // read with the fallback 77
         bool boolean;  // read with the fallback true
     };
     const Case cases[] = {
-        {"12", 12, true},           {"-7", -7, true},         {"+3", 3, true},
-        {"0", 0, false},            {" 42 ", 42, true},       {"0x1F", 31, true},
-        {"0XfF", 255, true},        {"0x0", 0, false},        {"0xFFFFFFFF", -1, true},
-        {"0x100000000", 77, true},  {"2147483647", 2147483647, true},
-        {"2147483648", 77, true},   {"", 77, true},           {"abc", 77, true},
-        {"1.5", 77, true},          {"12abc", 77, true},      {"0x", 77, true},
-        {"0xG", 77, true},          {"-", 77, true},          {"+-1", 77, true},
-        {"1 2", 77, true},          {"-0x5", 77, true},
+        {"12", 12, true},
+        {"-7", -7, true},
+        {"+3", 3, true},
+        {"0", 0, false},
+        {" 42 ", 42, true},
+        {"0x1F", 31, true},
+        {"0XfF", 255, true},
+        {"0x0", 0, false},
+        {"0xFFFFFFFF", -1, true},
+        {"0x100000000", 77, true},
+        {"2147483647", 2147483647, true},
+        {"2147483648", 77, true},
+        {"", 77, true},
+        {"abc", 77, true},
+        {"1.5", 77, true},
+        {"12abc", 77, true},
+        {"0x", 77, true},
+        {"0xG", 77, true},
+        {"-", 77, true},
+        {"+-1", 77, true},
+        {"1 2", 77, true},
+        {"-0x5", 77, true},
     };
     for (const Case& c : cases) {
         const IniFile file(std::string("[S]\nK=") + c.value + "\n");
@@ -59,7 +73,8 @@ TEST(IniFileReading, IntegersAndBooleans) {
 }
 
 TEST(IniFileReading, SectionEntriesComeInFileOrder) {
-    const IniFile file("[Program]\nStep2=c\n; a comment\nStep0 = a=1 \n\nnot a key\nStep1=b\n[Next]\nStep3=d\n");
+    const IniFile file(
+        "[Program]\nStep2=c\n; a comment\nStep0 = a=1 \n\nnot a key\nStep1=b\n[Next]\nStep3=d\n");
     const std::vector<IniFile::Entry> expected = {{"Step2", "c"}, {"Step0", "a=1"}, {"Step1", "b"}};
     EXPECT_EQ(file.ReadSection("program"), expected);
     EXPECT_TRUE(file.ReadSection("Missing").empty());

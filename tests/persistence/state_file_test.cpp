@@ -122,7 +122,8 @@ TEST_P(StateRoundTrip, EveryItemComesBack) {
     EXPECT_EQ(r.DisplayDigits, 6);
     EXPECT_EQ(r.RadixMark, ',');
     EXPECT_EQ(r.GroupMark, '.');
-    EXPECT_EQ(r.Flags, (std::array<bool, 10>{true, false, false, true, false, false, false, false, false, true}));
+    EXPECT_EQ(r.Flags,
+              (std::array<bool, 10>{true, false, false, true, false, false, false, false, false, true}));
     for (int i = 0; i < 20; ++i) {
         if (i != 7) {
             EXPECT_EQ(r.Memory[i], i + 0.25) << "R" << i;
@@ -238,7 +239,8 @@ TEST_F(StateFile, PointerIsLimitedToTheProgram) {
         int read;
     } cases[] = {{"99", 3}, {"3", 3}, {"-1", -1}, {"-5", -1}, {"0x7FFFFFFF", 3}};
     for (const auto& c : cases) {
-        const std::string text = std::string("[Program]\nStep0=1\nStep1=2\nStep2=3\n[Pointer]\nStep=") + c.stored;
+        const std::string text =
+            std::string("[Program]\nStep0=1\nStep1=2\nStep2=3\n[Pointer]\nStep=") + c.stored;
         EXPECT_EQ(StartWith(text).State().ProgramPointer, c.read) << c.stored;
     }
     EXPECT_EQ(StartWith("[Pointer]\nStep=4\n").State().ProgramPointer, 0);
@@ -250,8 +252,11 @@ TEST_F(StateFile, DisplaySettingsOutsideTheirRangeAreLimited) {
         const char* radix;
         const char* modeRead;
         int digitsRead;
-    } cases[] = {{"engineering", "42", "ENG", 6}, {"xyz", "-3", "FIX", 0}, {"SC", "9", "FIX", 9},
-                 {"SCI", "9", "SCI", 6},          {"FIX", "12", "FIX", 9}};
+    } cases[] = {{"engineering", "42", "ENG", 6},
+                 {"xyz", "-3", "FIX", 0},
+                 {"SC", "9", "FIX", 9},
+                 {"SCI", "9", "SCI", 6},
+                 {"FIX", "12", "FIX", 9}};
     for (const auto& c : cases) {
         const MachineState& s =
             StartWith(std::string("[Display]\nMode=") + c.mode + "\nRadix=" + c.radix + "\n").State();
@@ -298,7 +303,8 @@ TEST_F(StateFile, SavingKeepsOtherSectionsAndComments) {
     State().UserMode = false;
     ASSERT_TRUE(First.Calc.SaveOskel());
     const std::string text = TempDirectory::Read(File());
-    EXPECT_EQ(text.rfind("; written by hand\n[Window]\nLeft=10\n[States]\nUser=0\nExtra=yes\nDegs=1\n", 0), 0u);
+    EXPECT_EQ(text.rfind("; written by hand\n[Window]\nLeft=10\n[States]\nUser=0\nExtra=yes\nDegs=1\n", 0),
+              0u);
 }
 
 TEST_F(StateFile, AFailedSaveIsReportedAndKeepsTheOldFile) {
@@ -316,7 +322,8 @@ TEST_F(StateFile, AnUnwritableDirectoryIsReported) {
     ApplicationRun run((Dir / "plain").string());
     run.Host.Messages.clear();
     EXPECT_FALSE(run.Calc.SaveOskel());
-    EXPECT_EQ(run.Host.Messages, std::vector<std::string>{"Unable to write to " + (Dir / "plain" / "Oskel0.ini").string()});
+    EXPECT_EQ(run.Host.Messages,
+              std::vector<std::string>{"Unable to write to " + (Dir / "plain" / "Oskel0.ini").string()});
 }
 
 TEST_F(StateFile, ProgramModeIsLeftAlsoWhenTheFileCannotBeWritten) {
@@ -326,7 +333,8 @@ TEST_F(StateFile, ProgramModeIsLeftAlsoWhenTheFileCannotBeWritten) {
     run.Host.Messages.clear();
     run.Calc.gPR();
     EXPECT_EQ(run.State().OperatingMode, RunMode);
-    EXPECT_EQ(run.Host.Messages, std::vector<std::string>{"Unable to write to " + (Dir / "plain" / "Oskel0.ini").string()});
+    EXPECT_EQ(run.Host.Messages,
+              std::vector<std::string>{"Unable to write to " + (Dir / "plain" / "Oskel0.ini").string()});
 }
 
 TEST_F(StateFile, AMissingDirectoryIsCreated) {
