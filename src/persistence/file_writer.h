@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 
 namespace oskel {
 
@@ -10,19 +11,22 @@ namespace oskel {
 class FileWriter {
 public:
     virtual ~FileWriter() = default;
-    // Creates or truncates the file and writes the content; false on any failure.
-    virtual bool WriteFile(const std::filesystem::path& path, std::string_view content) = 0;
+    // Creates or truncates the file and writes the content; the reason of any failure.
+    virtual std::error_code WriteFile(const std::filesystem::path& path, std::string_view content) = 0;
 };
 
 // Writes to the disk and flushes the data to the device before it reports success.
 class DiskFileWriter : public FileWriter {
 public:
-    bool WriteFile(const std::filesystem::path& path, std::string_view content) override;
+    std::error_code WriteFile(const std::filesystem::path& path, std::string_view content) override;
 };
 
 // Writes the content to a new file beside `target` and renames it over `target`, so that
-// a failure at any point leaves the old file whole. False when it could not be written,
-// also when `target` exists but may not be written.
+// a failure at any point leaves the old file whole. The new file keeps the old one's
+// access rights, and a link to the file stays a link. False when it could not be
+// written, also when `target` exists but may not be written; `reason` then says why.
+bool ReplaceFileContent(const std::filesystem::path& target, std::string_view content, FileWriter& writer,
+                        std::error_code& reason);
 bool ReplaceFileContent(const std::filesystem::path& target, std::string_view content, FileWriter& writer);
 
 }  // namespace oskel

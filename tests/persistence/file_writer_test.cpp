@@ -20,10 +20,10 @@ public:
     enum class Ending { ReportsFailure, Crashes };
     explicit HalfWriter(Ending ending) : How(ending) {}
 
-    bool WriteFile(const fs::path& path, std::string_view content) override {
+    std::error_code WriteFile(const fs::path& path, std::string_view content) override {
         TempDirectory::Write(path, content.substr(0, content.size() / 2));
         if (How == Ending::Crashes) throw std::runtime_error("power cut");
-        return false;
+        return std::make_error_code(std::errc::no_space_on_device);
     }
 
 private:

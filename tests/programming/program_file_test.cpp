@@ -177,7 +177,7 @@ TEST_F(ProgramFileTest, FolderGivenAsProgramFileCannotBeOpened) {
 }
 
 TEST_F(ProgramFileTest, TargetThatCannotBeReplacedKeepsItsContents) {
-    // A folder stands where the file should go: the rename fails after the write.
+    // A folder stands where the file should go: it is neither written nor replaced.
     fs::create_directory(PathOf("busy.prg"));
     WriteBytes(PathOf("busy.prg/inside.txt"), "keep");
     SetProgram({"1"});
