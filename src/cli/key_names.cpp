@@ -4,34 +4,11 @@
 #include <charconv>
 #include <sstream>
 
-#include "engine/key_labels.h"
+#include "engine/keyboard.h"
 
 namespace oskel::cli {
 
 namespace {
-
-// Names are the unshifted labels of the keys, row by row as on the keyboard. The word
-// forms (ADD, MUL ...) spare the shell's own meaning of "*"; "." and "," both name the
-// radix key.
-const std::vector<KeyName>& Table() {
-    // clang-format off
-    static const std::vector<KeyName> table = {
-        {11, "SQRT", {"√x"}}, {12, "E^X", {"eˣ"}}, {13, "10^X", {"10ˣ"}}, {14, "Y^X", {"yˣ"}},
-        {15, "1/X", {}}, {16, "CHS", {}}, {7, "7", {}}, {8, "8", {}}, {9, "9", {}}, {10, "/", {"÷", "DIV"}},
-
-        {21, "SST", {}}, {22, "GTO", {}}, {23, "SIN", {}}, {24, "COS", {}}, {25, "TAN", {}}, {26, "EEX", {}},
-        {4, "4", {}}, {5, "5", {}}, {6, "6", {}}, {20, "*", {"×", "MUL"}},
-
-        {31, "R/S", {"RS"}}, {32, "GSB", {}}, {33, "RDN", {"R↓"}}, {34, "X<>Y", {"x⇄y", "SWAP"}},
-        {35, "BACKSPACE", {"←", "BSP"}}, {36, "ENTER", {}}, {1, "1", {}}, {2, "2", {}}, {3, "3", {}},
-        {30, "-", {"−", "SUB"}},
-
-        {41, "ON", {}}, {42, "f", {}}, {43, "g", {}}, {44, "STO", {}}, {45, "RCL", {}}, {0, "0", {}},
-        {48, ".", {",", "RADIX"}}, {49, "SIGMA+", {"Σ+", "S+"}}, {40, "+", {"ADD"}},
-    };
-    // clang-format on
-    return table;
-}
 
 bool AllDigits(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
@@ -54,11 +31,6 @@ void PadTo(std::string& line, std::size_t column) {
     line.append(shown < column ? column - shown : 1, ' ');
 }
 
-const KeyLabels& LabelsOf(int keycode) {
-    const auto labels = KeyboardLabels();
-    return *std::ranges::find(labels, keycode, &KeyLabels::Keycode);
-}
-
 std::optional<int> ParseKeycode(std::string_view text) {
     if (!AllDigits(text)) return std::nullopt;
     int value = 0;
@@ -69,20 +41,12 @@ std::optional<int> ParseKeycode(std::string_view text) {
 
 }  // namespace
 
-std::span<const KeyName> KeyNames() {
-    return Table();
-}
-
-bool IsKeycode(int keycode) {
-    return std::ranges::any_of(Table(), [&](const KeyName& key) { return key.Keycode == keycode; });
-}
-
 std::optional<int> KeycodeFromText(std::string_view text) {
     if (auto number = ParseKeycode(text)) {
         if (IsKeycode(*number)) return number;
         return std::nullopt;
     }
-    for (const KeyName& key : Table()) {
+    for (const KeyDescription& key : Keyboard()) {
         if (SameName(text, key.Name)) return key.Keycode;
         for (std::string_view alias : key.Aliases) {
             if (SameName(text, alias)) return key.Keycode;
@@ -106,13 +70,12 @@ std::string KeyNamesHelp() {
     (header += "f") += std::string(FunctionWidth - 1, ' ');
     (header += "g") += std::string(FunctionWidth - 1, ' ');
     out << header << "also\n";
-    for (const KeyName& key : Table()) {
+    for (const KeyDescription& key : Keyboard()) {
         std::string line = (key.Keycode < 10 ? "   " : "  ") + std::to_string(key.Keycode) + "    ";
         line += key.Name;
         PadTo(line, NameWidth);
-        const KeyLabels& labels = LabelsOf(key.Keycode);
-        PadTo(line += labels.FShifted, NameWidth + FunctionWidth);
-        PadTo(line += labels.GShifted, NameWidth + 2 * FunctionWidth);
+        PadTo(line += key.FLabel, NameWidth + FunctionWidth);
+        PadTo(line += key.GLabel, NameWidth + 2 * FunctionWidth);
         for (std::string_view alias : key.Aliases) (line += alias) += ' ';
         line.erase(line.find_last_not_of(' ') + 1);
         out << line << '\n';

@@ -1,26 +1,10 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace oskel::cli {
-
-// One key of the keyboard: its keycode, the name the command line knows it by and
-// further names that are accepted for it.
-struct KeyName {
-    int Keycode;
-    std::string_view Name;
-    std::vector<std::string_view> Aliases;
-};
-
-// Every key in keyboard order: four rows, left to right.
-std::span<const KeyName> KeyNames();
-
-// True for the keycode of a key that exists on the keyboard.
-bool IsKeycode(int keycode);
 
 // The keycode for a key written as a keycode ("36") or as a name ("ENTER", "enter").
 // Nothing when the text names no key.

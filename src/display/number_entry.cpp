@@ -5,11 +5,12 @@
 
 #include "display/number_text.h"
 #include "engine/calculator.h"
+#include "engine/keyboard.h"
 
 namespace oskel {
 namespace {
 
-constexpr int RadixKey = 48;
+constexpr int RadixKey = Keycode::Radix;
 constexpr std::size_t MaxEntryLength = 12;  // a leading minus sign is not counted
 constexpr std::size_t DigitsAfterStart = 10;
 

@@ -4,6 +4,7 @@
 
 #include "engine/calculator.h"
 #include "engine/keystroke_decoder.h"
+#include "engine/keyboard.h"
 #include "engine/operation_table.h"
 
 namespace oskel {
@@ -52,7 +53,7 @@ void Calculator::Execute(int number) {
 
     if ((number >= 0 && number <= 9) || number == 48) return DigitKey(number);
     if (number == 16) return ExponentEntry ? ChangeExponentSign() : ChangeSign();
-    if (number == OnKey) {
+    if (number == Keycode::On) {
         EnableTimer1(false);
         return OnKeyCloses ? HostRef.CloseApplication() : HostRef.HideApplication();
     }

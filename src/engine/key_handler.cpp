@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "engine/calculator.h"
+#include "engine/keyboard.h"
 #include "engine/keystroke_decoder.h"
 #include "engine/pc_keys.h"
 #include "engine/scoped_value.h"
@@ -11,21 +12,18 @@ namespace oskel {
 
 namespace {
 
-constexpr int FKey = 42;
-constexpr int GKey = 43;
-constexpr int RunStopKey = 31;  // R/S
-constexpr int EnterKey = 36;
 constexpr int ProgramRunSwitch = 4331;  // P/R
 
 bool StartsOwnSequence(int keycode) {
-    return keycode == 22 || keycode == 32 || keycode == 44 || keycode == 45;  // GTO GSB STO RCL
+    return keycode == Keycode::GoTo || keycode == Keycode::GoSub || keycode == Keycode::Store ||
+           keycode == Keycode::Recall;
 }
 
 }  // namespace
 
 void Calculator::Click(int keycode) {
-    if (keycode == FKey) return Frame21tb8Click();
-    if (keycode == GKey) return Frame21tb12Click();
+    if (keycode == Keycode::F) return Frame21tb8Click();
+    if (keycode == Keycode::G) return Frame21tb12Click();
     Frame21tb1Click(keycode);
 }
 
@@ -53,18 +51,18 @@ void Calculator::ShowShiftAnnunciators() {
 }
 
 void Calculator::Frame21tb8Click() {
-    PressShiftKey(FKey);
+    PressShiftKey(Keycode::F);
 }
 
 void Calculator::Frame21tb12Click() {
-    PressShiftKey(GKey);
+    PressShiftKey(Keycode::G);
 }
 
 void Calculator::PressShiftKey(int keycode) {
     if (DeferKey({PcKeyAction::Key, keycode})) return;
     ++KeyPresses;
     EndErrorMessage();
-    if (keycode == FKey)
+    if (keycode == Keycode::F)
         SetFShift(!FShift);
     else
         SetGShift(!GShift);
@@ -134,21 +132,21 @@ void Calculator::CarryOut(int number, bool runWasInProgress) {
             StoreProgramStep();
         else
             Execute(number);
-    } else if (!(number == RunStopKey && runWasInProgress)) {
+    } else if (!(number == Keycode::RunStop && runWasInProgress)) {
         Execute(number);  // R/S pressed during a run only ends it
     }
     // A key pressed while the operation's error message showed has been handled in full
     // and may have begun a sequence of its own: leave it be.
     if (KeyPresses != pressesBefore) return;
     if (programMode || !ExponentEntry) KeyBuffer.clear();
-    if (!programMode) LastKeyWasEnter = number == EnterKey;
+    if (!programMode) LastKeyWasEnter = number == Keycode::Enter;
     SetNoShift();
     Display();
 }
 
 void Calculator::Frame21tb1Click(int keycode) {
     if (!IsKeycode(keycode)) return;  // no key of the keyboard
-    if (keycode == FKey || keycode == GKey) return Click(keycode);
+    if (keycode == Keycode::F || keycode == Keycode::G) return Click(keycode);
     if (DeferKey({PcKeyAction::Key, keycode})) return;
     ++KeyPresses;
     EndErrorMessage();

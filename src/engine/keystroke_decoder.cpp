@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/calculator.h"
+#include "engine/keyboard.h"
 
 namespace oskel {
 
@@ -36,9 +37,9 @@ constexpr std::array<int, 10> Digits{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 // Label operands of LBL, GTO and GSB: the digits and the keys A..E.
 constexpr std::array<int, 15> Labels{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15};
 constexpr std::array<int, 4> ArithmeticKeys{10, 20, 30, 40};  // ÷ × − + of STO arithmetic
-constexpr int RadixKey = 48;
-constexpr int IndirectKey = 24;  // (i)
-constexpr int IndexKey = 25;     // I
+constexpr int RadixKey = Keycode::Radix;
+constexpr int IndirectKey = Keycode::Indirect;
+constexpr int IndexKey = Keycode::Index;
 
 class RuleTable {
 public:
@@ -181,14 +182,6 @@ std::string_view TrimmedKeycodes(std::string_view text) {
     while (!text.empty() && IsBlankOrControl(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlankOrControl(text.back())) text.remove_suffix(1);
     return text;
-}
-
-bool IsKeycode(int keycode) {
-    if (keycode >= 0 && keycode <= 9) return true;  // the digit keys
-    const int row = keycode / 10;
-    const int column = keycode % 10;
-    if (row >= 1 && row <= 3) return column <= 6;
-    return row == 4 && (column <= 5 || column == 8 || column == 9);  // ENTER covers 46
 }
 
 bool IsImmediateOperation(int number) {

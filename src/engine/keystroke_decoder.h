@@ -21,10 +21,6 @@ DecodedSequence DecodeKeycodes(std::string_view text, char decimalSeparator);
 // The text without its leading and trailing blanks and control characters.
 std::string_view TrimmedKeycodes(std::string_view text);
 
-// Whether a key of the keyboard carries the keycode: the digits, rows 1 to 4 in columns
-// 1 to 6 and 0, and the radix and Σ+ keys 48 and 49.
-bool IsKeycode(int keycode);
-
 // SST, BST, ←, ON, CLEAR PRGM, CLEAR PREFIX, USER, MEM and P/R: never stored as steps.
 bool IsImmediateOperation(int number);
 

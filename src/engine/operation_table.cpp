@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/calculator.h"
+#include "engine/keyboard.h"
 
 namespace oskel {
 
@@ -178,7 +179,7 @@ bool IsNumberEntryKey(int number) {
 }
 
 bool IsDeclaredOperation(int number) {
-    return IsNumberEntryKey(number) || number == OnKey || FindOperation(number) != nullptr ||
+    return IsNumberEntryKey(number) || number == Keycode::On || FindOperation(number) != nullptr ||
            FindUserKey(number) != nullptr || FindOperandOperation(number) != nullptr;
 }
 

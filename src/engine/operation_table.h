@@ -36,7 +36,6 @@ const OperandEntry* FindOperandOperation(int number);
 
 // Numbers that Execute carries out in itself: number entry, CHS and ON.
 bool IsNumberEntryKey(int number);  // 0..9, CHS 16, EEX 26 and the radix key 48
-inline constexpr int OnKey = 41;
 
 // Whether Execute knows the number (anything else is an "Undeclared function").
 bool IsDeclaredOperation(int number);

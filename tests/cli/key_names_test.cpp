@@ -5,14 +5,14 @@
 #include <set>
 
 #include "cli/key_input.h"
-#include "engine/key_labels.h"
+#include "engine/keyboard.h"
 
 namespace oskel::cli {
 namespace {
 
 TEST(KeyNames, EveryKeyOfTheKeyboardOnceWithEveryNameResolving) {
     std::set<int> keycodes;
-    for (const KeyName& key : KeyNames()) {
+    for (const KeyDescription& key : Keyboard()) {
         EXPECT_TRUE(keycodes.insert(key.Keycode).second) << key.Keycode;
         EXPECT_EQ(KeycodeFromText(key.Name), key.Keycode) << key.Name;
         for (std::string_view alias : key.Aliases) EXPECT_EQ(KeycodeFromText(alias), key.Keycode) << alias;
@@ -21,9 +21,6 @@ TEST(KeyNames, EveryKeyOfTheKeyboardOnceWithEveryNameResolving) {
                                     24, 25, 26, 4,  5,  6,  20, 31, 32, 33, 34, 35, 36,
                                     1,  2,  3,  30, 41, 42, 43, 44, 45, 0,  48, 49, 40};
     EXPECT_EQ(keycodes, keyboard);
-    std::multiset<int> labelled;
-    for (const KeyLabels& key : KeyboardLabels()) labelled.insert(key.Keycode);
-    EXPECT_EQ(labelled, std::multiset<int>(keyboard.begin(), keyboard.end())) << "every key labelled once";
 }
 
 TEST(KeyNames, KeycodesNamesAndTheirCase) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/keyboard.h"
 #include "engine/keystroke_decoder.h"
 #include "engine/pc_keys.h"
 #include "support/calculator_fixture.h"
