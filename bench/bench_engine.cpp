@@ -36,7 +36,6 @@ constexpr std::array<int, 14> Keys{1, 2, 48, 5, 36, 3, 20, 7, 40, 16, 33, 33, 33
 void KeyPresses(benchmark::State& state) {
     HeadlessHost host;
     Calculator calculator(host);
-    host.Attach(calculator);
     calculator.FormShow();
     std::size_t i = 0;
     for (auto _ : state) {

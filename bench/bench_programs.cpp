@@ -20,7 +20,6 @@ constexpr int LargeProgramLines = 100'000;
 // A calculator without a window, started as the application starts.
 struct Machine {
     Machine() {
-        host.Attach(calculator);
         calculator.FormShow();
     }
     void Press(std::initializer_list<int> keys) {

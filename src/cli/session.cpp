@@ -1,14 +1,15 @@
 #include "cli/session.h"
 
+#include <algorithm>
 #include <iostream>
 
+#include "cli/interrupt.h"
 #include "cli/json_report.h"
 #include "display/screen_text.h"
 
 namespace oskel::cli {
 
 CliSession::CliSession(const CliOptions& options) : Options(options) {
-    Host.Attach(Calc);
     Host.OnMessageBox = [](const std::string& text) { std::cerr << text << '\n'; };
 }
 
@@ -25,28 +26,58 @@ bool CliSession::Start() {
     return !Options.LoadFile || Calc.LoadProgram(*Options.LoadFile);
 }
 
+namespace {
+
+// A Ctrl-C is seen after at most this many steps of a run.
+constexpr std::uint64_t StepsBetweenInterruptChecks = 1000;
+
+}  // namespace
+
 void CliSession::Press(int keycode) {
     if (Closed()) return;
+    InterruptedRun = false;
     Calc.Click(keycode);
     RunToEnd();
 }
 
 void CliSession::RunToEnd() {
-    if (!Host.TimerEnabled()) return;
-    Host.RunUntilStopped(Options.MaxSteps);
-    if (Host.TimerEnabled()) StopRunAtBound();
+    std::uint64_t steps = 0;
+    while (Host.TimerEnabled() && steps < Options.MaxSteps) {
+        if (InterruptPending()) {
+            ++InterruptsTaken;
+            InterruptedRun = true;
+            StopRun("Program stopped (Ctrl-C)");
+            // A second Ctrl-C that came meanwhile ends the session as well.
+            EndOnInterrupt();
+            return;
+        }
+        steps += Host.RunUntilStopped(std::min(StepsBetweenInterruptChecks, Options.MaxSteps - steps));
+    }
+    if (Host.TimerEnabled())
+        StopRun("Program stopped after " + std::to_string(Options.MaxSteps) + " steps (--max-steps)");
 }
 
-void CliSession::StopRunAtBound() {
+bool CliSession::InterruptPending() const {
+    return InterruptCount() > InterruptsTaken;
+}
+
+bool CliSession::EndOnInterrupt() {
+    if (InterruptPending()) {
+        InterruptsTaken = InterruptCount();
+        Ended = true;
+    }
+    return Closed();
+}
+
+void CliSession::StopRun(const std::string& notice) {
     // Stopped as a key press stops a run: the next tick sees the request and ends it.
+    // The calculator's own stop command is to take the place of these lines.
     Calc.State().StopRequested = true;
     Host.RunUntilStopped(1);
     if (Host.TimerEnabled()) {
         Calc.EndRun();
         Calc.Display();
     }
-    const std::string notice =
-        "Program stopped after " + std::to_string(Options.MaxSteps) + " steps (--max-steps)";
     Host.Messages.push_back(notice);
     std::cerr << notice << '\n';
 }

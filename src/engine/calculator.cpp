@@ -24,7 +24,7 @@ void Calculator::FormShow() {
 
 void Calculator::EnableTimer1(bool enabled) {
     Timer1Enabled = enabled;
-    HostRef.SetRunTimer(enabled, Timer1Interval);
+    HostRef.SetRunTimer(enabled, Timer1Interval, [this] { Timer1Timer(); });
 }
 
 void Calculator::EndRun() {

@@ -1,8 +1,8 @@
 #include "engine/headless_host.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "engine/calculator.h"
 
 namespace oskel {
 
@@ -33,17 +33,20 @@ void HeadlessHost::Delay(unsigned milliseconds) {
     }
 }
 
-void HeadlessHost::SetRunTimer(bool enabled, int intervalMilliseconds) {
+void HeadlessHost::SetRunTimer(bool enabled, int intervalMilliseconds, RunTimerTick tick) {
+    TickFunction = std::move(tick);
     if (enabled && (!TimerOn || intervalMilliseconds != Interval)) NextTick = Clock + intervalMilliseconds;
     TimerOn = enabled;
     Interval = std::max(1, intervalMilliseconds);
 }
 
 void HeadlessHost::Tick() {
-    if (Calc == nullptr) return;
+    if (!TickFunction) return;
     NextTick = Clock + Interval;
     InTick = true;
-    Calc->Timer1Timer();
+    // A copy: the tick may switch the timer off or on again, which replaces TickFunction.
+    const RunTimerTick tick = TickFunction;
+    tick();
     InTick = false;
 }
 

@@ -10,16 +10,12 @@
 
 namespace oskel {
 
-class Calculator;
-
 // A host without a window: time is virtual, so nothing ever sleeps. Delay advances the
 // clock at once (running whatever falls due on the way); the run timer is driven by
 // the caller through RunUntilStopped; events can be scheduled at a virtual time, which
 // is how tests press keys during a run or while a message shows.
 class HeadlessHost : public Host {
 public:
-    void Attach(Calculator& calculator) { Calc = &calculator; }
-
     // Runs `action` from ProcessMessages once the clock reaches `atMilliseconds`.
     void Schedule(std::uint64_t atMilliseconds, std::function<void()> action);
     // Drives the run timer until it is switched off or `maxTicks` ticks have run.
@@ -40,7 +36,7 @@ public:
     void Delay(unsigned milliseconds) override;
     std::uint64_t TickCount() override { return Clock; }
     std::uint64_t PerformanceCounter() override { return Clock * 1000; }
-    void SetRunTimer(bool enabled, int intervalMilliseconds) override;
+    void SetRunTimer(bool enabled, int intervalMilliseconds, RunTimerTick tick) override;
     void ShowMessage(const std::string& text) override { Messages.push_back(text); }
     void MessageShown(const std::string& text) override { Messages.push_back(text); }
     void CloseApplication() override { Closed = true; }
@@ -50,7 +46,7 @@ public:
 private:
     void Tick();
 
-    Calculator* Calc = nullptr;
+    RunTimerTick TickFunction;
     std::uint64_t Clock = 0;
     bool TimerOn = false;
     int Interval = 10;

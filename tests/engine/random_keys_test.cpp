@@ -33,7 +33,6 @@ public:
         Calc.reset();
         Host = std::make_unique<HeadlessHost>();
         Calc = std::make_unique<Calculator>(*Host);
-        Host->Attach(*Calc);
         Calc->FormShow();
         // Every other calculator hides instead of closing, and goes on after ON; the
         // separators change with every second calculator.

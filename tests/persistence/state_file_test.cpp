@@ -346,7 +346,6 @@ TEST_F(StateFile, AMissingDirectoryIsCreated) {
 TEST(StateFileWithoutDirectory, NothingIsReadOrWritten) {
     testing::RecordingHost host;
     Calculator calc(host);
-    host.Attach(calc);
     calc.FormShow();
     calc.State().Registers[0] = 5;
     EXPECT_TRUE(calc.SaveOskel());

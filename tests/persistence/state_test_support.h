@@ -28,7 +28,6 @@ public:
 // One run of the application: a calculator started over a state directory.
 struct ApplicationRun {
     explicit ApplicationRun(const std::string& stateDirectory, char decimalSeparator = '.') {
-        Host.Attach(Calc);
         Calc.SetSystemDecimalSeparator(decimalSeparator);
         Calc.SetStateDirectory(stateDirectory);
         Calc.FormShow();

@@ -17,7 +17,6 @@ public:
 class WindowRefreshTest : public ::testing::Test {
 protected:
     WindowRefreshTest() {
-        Host.Attach(Calc);
         Calc.FormShow();
     }
 

@@ -13,7 +13,6 @@ namespace oskel::testing {
 class CalculatorFixture : public ::testing::Test {
 protected:
     CalculatorFixture() {
-        Host.Attach(Calc);
         Calc.FormShow();
     }
 
