@@ -30,10 +30,11 @@ TEST(Keyboard, EveryPlaceOfTheGridHasItsKey) {
 TEST(Keyboard, KeycodesFollowRowAndColumn) {
     for (const KeyDescription& key : Keyboard()) {
         const bool digitKey = key.Face.size() == 1 && key.Face[0] >= '0' && key.Face[0] <= '9';
-        if (digitKey)
+        if (digitKey) {
             EXPECT_EQ(key.Keycode, key.Face[0] - '0');
-        else if (key.Keycode != Keycode::Radix && key.Keycode != Keycode::SigmaPlus)
+        } else if (key.Keycode != Keycode::Radix && key.Keycode != Keycode::SigmaPlus) {
             EXPECT_EQ(key.Keycode, 10 * (key.Row + 1) + (key.Column + 1) % 10) << key.Face;
+        }
     }
     EXPECT_EQ(KeyAt(3, 5)->Keycode, Keycode::Enter);  // ENTER reaches down into row 4
     EXPECT_EQ(KeyAt(3, 7)->Keycode, Keycode::Radix);
