@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "display/display_model.h"
 #include "display/trdisplay.h"
@@ -202,6 +203,8 @@ public:
     // State file "Oskel0.ini" in the state directory
     void SetStateDirectory(const std::string& directory);
     bool SaveOskel();  // false when the file could not be written (reported to the user)
+    // Why the last program file or state file operation failed; nothing after a success.
+    std::error_code LastFileError() const { return FileError; }
     void GetPrevState();
     void Reinit1Click();
 
@@ -275,6 +278,7 @@ private:
     // State file
     void RefreshAfterStateRead(bool programLinesChanged);
     std::string StateDirectory;  // empty: the state file is neither read nor written
+    std::error_code FileError;
 };
 
 }  // namespace oskel

@@ -2,9 +2,12 @@
 
 #include <cerrno>
 #include <fstream>
+#include <random>
+#include <string>
 
 #if __has_include(<unistd.h>)
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #define OSKEL_HAVE_FSYNC 1
 #endif
@@ -20,14 +23,35 @@ std::error_code LastSystemError() {
     return {errno != 0 ? errno : EIO, std::generic_category()};
 }
 
+class FileRefusalCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "oskel.file"; }
+    std::string message(int code) const override {
+        switch (static_cast<FileRefusal>(code)) {
+            case FileRefusal::NotARegularFile:
+                return "Not a regular file";
+        }
+        return "Unknown file refusal";
+    }
+};
+
 }  // namespace
+
+std::error_code make_error_code(FileRefusal refusal) {
+    static const FileRefusalCategory category;
+    return {static_cast<int>(refusal), category};
+}
 
 #ifdef OSKEL_HAVE_FSYNC
 
-std::error_code DiskFileWriter::WriteFile(const fs::path& path, std::string_view content) {
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+std::error_code DiskFileWriter::WriteFile(const fs::path& path, std::string_view content,
+                                          std::optional<fs::perms> access) {
+    // Exclusive and without following a link: a file or link planted at the name is
+    // never written through.
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descriptor < 0) return LastSystemError();
     std::error_code failure;
+    if (access && ::fchmod(descriptor, static_cast<mode_t>(*access)) != 0) failure = LastSystemError();
     while (!failure && !content.empty()) {
         const ssize_t count = ::write(descriptor, content.data(), content.size());
         if (count > 0)
@@ -43,17 +67,35 @@ std::error_code DiskFileWriter::WriteFile(const fs::path& path, std::string_view
 
 #else
 
-std::error_code DiskFileWriter::WriteFile(const fs::path& path, std::string_view content) {
+std::error_code DiskFileWriter::WriteFile(const fs::path& path, std::string_view content,
+                                          std::optional<fs::perms> access) {
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(path, error))) return std::make_error_code(std::errc::file_exists);
     errno = 0;
     std::ofstream stream(path, std::ios::binary | std::ios::trunc);
     stream.write(content.data(), static_cast<std::streamsize>(content.size()));
     stream.close();
-    return stream.fail() ? LastSystemError() : std::error_code();
+    if (stream.fail()) return LastSystemError();
+    if (access) fs::permissions(path, *access, error);
+    return error;
 }
 
 #endif
 
 namespace {
+
+constexpr int NameAttempts = 100;
+
+// ".NAME.XXXXXXXX.tmp" beside the file, with eight random letters and digits.
+fs::path TemporaryName(const fs::path& path) {
+    constexpr std::string_view symbols = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    // Straight from the system's source: a generator state would be shared by forked copies.
+    std::random_device source;
+    std::uniform_int_distribution<std::size_t> pick(0, symbols.size() - 1);
+    std::string name = "." + path.filename().string() + ".";
+    for (int i = 0; i < 8; ++i) name += symbols[pick(source)];
+    return path.parent_path() / (name + ".tmp");
+}
 
 // A link is followed, so that the file it names is replaced and the link stays.
 fs::path ResolvedTarget(const fs::path& target) {
@@ -64,14 +106,18 @@ fs::path ResolvedTarget(const fs::path& target) {
 }
 
 // The rename would replace a write-protected file; such a file is left alone instead,
-// also where the superuser could write it.
+// also where the superuser could write it. So is anything but a plain file (a device, a
+// pipe, a folder): the rename would put a plain file in its place. Links are followed.
 std::error_code WriteRefusal(const fs::path& target) {
     using fs::perms;
     std::error_code error;
     const fs::file_status status = fs::status(target, error);
-    if (!fs::exists(status)) return {};
+    if (status.type() == fs::file_type::not_found) return {};
+    if (error) return error;
+    if (fs::is_directory(status)) return std::make_error_code(std::errc::is_a_directory);
+    if (!fs::is_regular_file(status)) return FileRefusal::NotARegularFile;
     const perms anyWrite = perms::owner_write | perms::group_write | perms::others_write;
-    if (fs::is_regular_file(status) && (status.permissions() & anyWrite) == perms::none)
+    if ((status.permissions() & anyWrite) == perms::none)
         return std::make_error_code(std::errc::permission_denied);
     // Opening for update neither creates nor truncates.
     errno = 0;
@@ -81,29 +127,22 @@ std::error_code WriteRefusal(const fs::path& target) {
 
 }  // namespace
 
-bool ReplaceFileContent(const fs::path& target, std::string_view content, FileWriter& writer,
-                        std::error_code& reason) {
+std::error_code ReplaceFileContent(const fs::path& target, std::string_view content, FileWriter& writer) {
+    if (std::error_code refusal = WriteRefusal(target)) return refusal;
     const fs::path path = ResolvedTarget(target);
-    reason = WriteRefusal(path);
-    if (reason) return false;
-    fs::path temporary = path;
-    temporary += ".tmp";
     std::error_code error;
-    reason = writer.WriteFile(temporary, content);
-    if (reason) {
-        if (fs::is_regular_file(temporary, error)) fs::remove(temporary, error);
-        return false;
+    const fs::file_status old = fs::status(path, error);
+    const std::optional<fs::perms> access = fs::exists(old) ? std::optional(old.permissions()) : std::nullopt;
+    std::error_code failure;
+    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
+        const fs::path temporary = TemporaryName(path);
+        failure = writer.WriteFile(temporary, content, access);
+        if (failure == std::errc::file_exists) continue;  // a name taken by chance: another one
+        if (!failure) fs::rename(temporary, path, failure);
+        if (failure) fs::remove(temporary, error);
+        return failure;
     }
-    if (fs::exists(path, error)) fs::permissions(temporary, fs::status(path, error).permissions(), error);
-    fs::rename(temporary, path, reason);
-    if (!reason) return true;
-    fs::remove(temporary, error);
-    return false;
-}
-
-bool ReplaceFileContent(const fs::path& target, std::string_view content, FileWriter& writer) {
-    std::error_code ignored;
-    return ReplaceFileContent(target, content, writer, ignored);
+    return failure;
 }
 
 }  // namespace oskel

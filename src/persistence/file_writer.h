@@ -1,32 +1,51 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 
 namespace oskel {
 
-// Writes the bytes of a whole file. Behind an interface so that a failure half-way
+// Why a save was refused where the system itself has no error of its own.
+enum class FileRefusal { NotARegularFile = 1 };
+std::error_code make_error_code(FileRefusal refusal);
+
+}  // namespace oskel
+
+template <>
+struct std::is_error_code_enum<oskel::FileRefusal> : std::true_type {};
+
+namespace oskel {
+
+// Writes the bytes of a whole new file. Behind an interface so that a failure half-way
 // through a write can be staged.
 class FileWriter {
 public:
     virtual ~FileWriter() = default;
-    // Creates or truncates the file and writes the content; the reason of any failure.
-    virtual std::error_code WriteFile(const std::filesystem::path& path, std::string_view content) = 0;
+    // Creates the file, which must not exist yet (not even as a link), and writes the
+    // content; the file gets `access` where given. The reason of any failure, "file exists"
+    // when something stands at `path`.
+    virtual std::error_code WriteFile(const std::filesystem::path& path, std::string_view content,
+                                      std::optional<std::filesystem::perms> access) = 0;
 };
 
 // Writes to the disk and flushes the data to the device before it reports success.
 class DiskFileWriter : public FileWriter {
 public:
-    std::error_code WriteFile(const std::filesystem::path& path, std::string_view content) override;
+    std::error_code WriteFile(const std::filesystem::path& path, std::string_view content,
+                              std::optional<std::filesystem::perms> access) override;
 };
 
-// Writes the content to a new file beside `target` and renames it over `target`, so that
-// a failure at any point leaves the old file whole. The new file keeps the old one's
-// access rights, and a link to the file stays a link. False when it could not be
-// written, also when `target` exists but may not be written; `reason` then says why.
-bool ReplaceFileContent(const std::filesystem::path& target, std::string_view content, FileWriter& writer,
-                        std::error_code& reason);
-bool ReplaceFileContent(const std::filesystem::path& target, std::string_view content, FileWriter& writer);
+// Writes the content to a new file of a name of its own beside `target` and renames it
+// over `target`, so that a failure at any point leaves the old file whole, and two
+// saves into one folder never meet. The new file keeps the old one's
+// access rights, and a link to the file stays a link.
+// Returns why the file could not be written (nothing on success), also when `target`
+// exists but may not be written or is not a plain file: a device or a pipe is never
+// replaced.
+std::error_code ReplaceFileContent(const std::filesystem::path& target, std::string_view content,
+                                   FileWriter& writer);
 
 }  // namespace oskel

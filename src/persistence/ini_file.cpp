@@ -99,11 +99,11 @@ IniFile IniFile::Load(const std::filesystem::path& path) {
     return IniFile(text);
 }
 
-bool IniFile::Save(const std::filesystem::path& path, FileWriter& writer) const {
+std::error_code IniFile::Save(const std::filesystem::path& path, FileWriter& writer) const {
     return ReplaceFileContent(path, Text(), writer);
 }
 
-bool IniFile::Save(const std::filesystem::path& path) const {
+std::error_code IniFile::Save(const std::filesystem::path& path) const {
     DiskFileWriter writer;
     return Save(path, writer);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -24,9 +25,9 @@ public:
 
     // A missing or unreadable file gives an empty one.
     static IniFile Load(const std::filesystem::path& path);
-    // Replaces the file atomically; false when it could not be written (the old file stays).
-    bool Save(const std::filesystem::path& path, FileWriter& writer) const;
-    bool Save(const std::filesystem::path& path) const;
+    // Replaces the file atomically; why it could not be written (the old file then stays).
+    std::error_code Save(const std::filesystem::path& path, FileWriter& writer) const;
+    std::error_code Save(const std::filesystem::path& path) const;
     std::string Text() const;
 
     bool SectionExists(std::string_view section) const;

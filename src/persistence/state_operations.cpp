@@ -32,8 +32,9 @@ bool Calculator::SaveOskel() {
     WriteState(*this, DecimalSeparator, file);
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
-    if (file.Save(path)) return true;
-    HostRef.ShowMessage("Unable to write to " + path.string());
+    FileError = file.Save(path);
+    if (!FileError) return true;
+    HostRef.ShowMessage(std::string(UnableToWriteText) + path.string());
     return false;
 }
 

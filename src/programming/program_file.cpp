@@ -17,8 +17,9 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
-std::string SystemReason(int error) {
-    return std::strerror(error);
+// What the last failed call of the C library reported; an input/output error where it said nothing.
+std::error_code SystemReason() {
+    return {errno != 0 ? errno : EIO, std::generic_category()};
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ ProgramFileContents ReadProgramFile(const std::string& path) {
     errno = 0;
     FileHandle file(std::fopen(path.c_str(), "rb"));
     if (!file) {
-        contents.Failure = SystemReason(errno);
+        contents.Failure = SystemReason();
         return contents;
     }
     std::string text;
@@ -65,18 +66,16 @@ ProgramFileContents ReadProgramFile(const std::string& path) {
         if (std::memchr(block, '\0', count) != nullptr) break;
     }
     if (std::ferror(file.get())) {
-        contents.Failure = SystemReason(errno);
+        contents.Failure = SystemReason();
         return contents;
     }
     contents.Lines = SplitProgramText(text);
     return contents;
 }
 
-std::string WriteProgramFile(const std::string& path, const std::vector<std::string>& lines) {
+std::error_code WriteProgramFile(const std::string& path, const std::vector<std::string>& lines) {
     DiskFileWriter writer;
-    std::error_code reason;
-    if (ReplaceFileContent(path, ProgramText(lines), writer, reason)) return {};
-    return reason.message();
+    return ReplaceFileContent(path, ProgramText(lines), writer);
 }
 
 }  // namespace oskel

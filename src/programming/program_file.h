@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace oskel {
@@ -18,14 +19,13 @@ std::string ProgramText(const std::vector<std::string>& lines);
 // What reading a program file gave: the lines, or the system's reason for the failure.
 struct ProgramFileContents {
     std::vector<std::string> Lines;
-    std::string Failure;  // empty when the file was read
+    std::error_code Failure;  // nothing when the file was read
 };
 
 ProgramFileContents ReadProgramFile(const std::string& path);
 
 // Writes the program to a temporary file beside `path` and renames it over `path`, so
-// a failed save leaves any earlier file untouched. Returns the system's reason for a
-// failure, or an empty text.
-std::string WriteProgramFile(const std::string& path, const std::vector<std::string>& lines);
+// a failed save leaves any earlier file untouched. Returns the reason of a failure.
+std::error_code WriteProgramFile(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace oskel

@@ -16,8 +16,9 @@ std::string FileNameOf(const std::string& path) {
 
 bool Calculator::LoadProgram(const std::string& path) {
     ProgramFileContents contents = ReadProgramFile(path);
-    if (!contents.Failure.empty()) {
-        HostRef.ShowMessage("Cannot open file \"" + path + "\". " + contents.Failure);
+    FileError = contents.Failure;
+    if (FileError) {
+        HostRef.ShowMessage("Cannot open file \"" + path + "\". " + FileError.message());
         return false;
     }
     Program = std::move(contents.Lines);
@@ -29,9 +30,9 @@ bool Calculator::LoadProgram(const std::string& path) {
 }
 
 bool Calculator::SaveProgram(const std::string& path) {
-    const std::string failure = WriteProgramFile(path, Program);
-    if (!failure.empty()) {
-        HostRef.ShowMessage("Cannot create file \"" + path + "\". " + failure);
+    FileError = WriteProgramFile(path, Program);
+    if (FileError) {
+        HostRef.ShowMessage("Cannot create file \"" + path + "\". " + FileError.message());
         return false;
     }
     ProgramName = FileNameOf(path);

@@ -20,7 +20,8 @@ public:
     enum class Ending { ReportsFailure, Crashes };
     explicit HalfWriter(Ending ending) : How(ending) {}
 
-    std::error_code WriteFile(const fs::path& path, std::string_view content) override {
+    std::error_code WriteFile(const fs::path& path, std::string_view content,
+                              std::optional<fs::perms>) override {
         TempDirectory::Write(path, content.substr(0, content.size() / 2));
         if (How == Ending::Crashes) throw std::runtime_error("power cut");
         return std::make_error_code(std::errc::no_space_on_device);
@@ -39,7 +40,7 @@ protected:
 TEST_F(FileReplacement, NewContentReplacesTheOldAndLeavesNoTemporaryFile) {
     TempDirectory::Write(Target, "old");
     DiskFileWriter writer;
-    ASSERT_TRUE(ReplaceFileContent(Target, "new content\n", writer));
+    ASSERT_EQ(ReplaceFileContent(Target, "new content\n", writer), std::error_code());
     EXPECT_EQ(TempDirectory::Read(Target), "new content\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(Dir.Path()), fs::directory_iterator()), 1);
 }
@@ -51,24 +52,26 @@ TEST_F(FileReplacement, AFailedWriteLeavesTheOldFileWhole) {
     file.WriteString("Memory", "Mem1", std::string(1000, '7'));
 
     HalfWriter failing(HalfWriter::Ending::ReportsFailure);
-    EXPECT_FALSE(file.Save(Target, failing));
+    EXPECT_EQ(file.Save(Target, failing), std::errc::no_space_on_device);
     EXPECT_EQ(TempDirectory::Read(Target), old);
-    EXPECT_FALSE(fs::exists(Dir / "Oskel0.ini.tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(Dir.Path()), fs::directory_iterator()), 1)
+        << "the temporary file is removed";
 
     HalfWriter crashing(HalfWriter::Ending::Crashes);
     EXPECT_THROW(file.Save(Target, crashing), std::runtime_error);
     EXPECT_EQ(TempDirectory::Read(Target), old);
 
     // The next save after the crash goes through over the half-written leftover.
-    EXPECT_TRUE(file.Save(Target));
+    EXPECT_EQ(file.Save(Target), std::error_code());
     EXPECT_EQ(TempDirectory::Read(Target), file.Text());
 }
 
 TEST_F(FileReplacement, UnwritablePlacesFail) {
     DiskFileWriter writer;
-    EXPECT_FALSE(ReplaceFileContent(Dir / "missing" / "Oskel0.ini", "x", writer));
+    EXPECT_EQ(ReplaceFileContent(Dir / "missing" / "Oskel0.ini", "x", writer),
+              std::errc::no_such_file_or_directory);
     fs::create_directory(Target);  // a directory where the file should be
-    EXPECT_FALSE(ReplaceFileContent(Target, "x", writer));
+    EXPECT_EQ(ReplaceFileContent(Target, "x", writer), std::errc::is_a_directory);
     EXPECT_TRUE(fs::is_directory(Target));
 }
 
@@ -77,7 +80,7 @@ TEST_F(FileReplacement, ALinkStaysALinkToTheNewContent) {
     TempDirectory::Write(real, "old");
     fs::create_symlink(real, Target);
     DiskFileWriter writer;
-    ASSERT_TRUE(ReplaceFileContent(Target, "new", writer));
+    ASSERT_EQ(ReplaceFileContent(Target, "new", writer), std::error_code());
     EXPECT_TRUE(fs::is_symlink(Target));
     EXPECT_EQ(TempDirectory::Read(real), "new");
 }

@@ -309,8 +309,7 @@ TEST_F(StateFile, SavingKeepsOtherSectionsAndComments) {
 
 TEST_F(StateFile, AFailedSaveIsReportedAndKeepsTheOldFile) {
     TempDirectory::Write(File(), "[States]\nUser=1\n");
-    fs::create_directory(Dir / "Oskel0.ini.tmp");  // stands in the way of the new file
-    TempDirectory::Write(Dir / "Oskel0.ini.tmp" / "keep", "");
+    fs::permissions(File(), fs::perms::owner_read);  // a write-protected file is never replaced
     First.Host.Messages.clear();
     EXPECT_FALSE(First.Calc.SaveOskel());
     EXPECT_EQ(First.Host.Messages, std::vector<std::string>{"Unable to write to " + File().string()});
