@@ -11,6 +11,11 @@ namespace oskel {
 
 namespace {
 
+// Far beyond any real nesting, but a program that calls itself without end stops here
+// instead of filling the memory.
+constexpr std::size_t MostReturnAddresses = 1'000'000;
+const std::string ReturnStackFullError = "  Error 5  ";
+
 // The label code of a GTO or GSB line: at most two characters after its first blank.
 std::string LabelOperand(std::string_view line) {
     const std::size_t blank = line.find(' ');
@@ -87,6 +92,10 @@ void Calculator::GoToLabel(const std::string& code) {
 }
 
 void Calculator::CallLabel(const std::string& code) {
+    if (OperatingMode == Running && ReturnStack.size() >= MostReturnAddresses) {
+        Error(ReturnStackFullError);  // the pointer stays on the call, as a fault leaves it
+        return;
+    }
     const int returnAddress = ProgramPointer;
     ProgramPointer = code.empty() ? -1 : FindLabel(Program, LabelLine(code), ProgramPointer);
     if (ProgramPointer < 0) {
