@@ -3,30 +3,75 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "ui/lcd_colours.h"
 #include "ui/t_digit.h"
 
 namespace oskel::ui {
 
+namespace {
+
+constexpr std::array<int, 11> DigitLefts = {6, 32, 59, 86, 113, 140, 167, 194, 221, 248, 275};
+constexpr int DigitTop = 4;
+
+struct AnnunciatorPlace {
+    const char* Name;
+    const char* Caption;
+    QRect Place;
+    bool Bold;
+    Qt::Alignment Alignment;
+    bool Annunciators::*Lit;
+};
+
+// "G" stands right-aligned against "RAD" so that the two read GRAD.
+const std::array<AnnunciatorPlace, 6> AnnunciatorPlaces = {{
+    {"stUser", "USER", {20, 43, 32, 12}, true, Qt::AlignLeft, &Annunciators::User},
+    {"stF", "f", {60, 43, 7, 17}, false, Qt::AlignLeft, &Annunciators::F},
+    {"stG", "g", {68, 43, 10, 17}, false, Qt::AlignLeft, &Annunciators::G},
+    {"stGrad", "G", {116, 43, 16, 12}, true, Qt::AlignRight, &Annunciators::Grad},
+    {"stRad", "RAD", {132, 43, 25, 13}, true, Qt::AlignLeft, &Annunciators::Rad},
+    {"stPrgm", "PRGM", {268, 43, 32, 12}, true, Qt::AlignLeft, &Annunciators::Prgm},
+}};
+
+QLabel* MakeAnnunciator(const AnnunciatorPlace& place, QWidget* parent) {
+    auto* label = new QLabel(QString::fromUtf8(place.Caption), parent);
+    label->setObjectName(QLatin1String(place.Name));
+    label->setGeometry(place.Place);
+    label->setAlignment(place.Alignment | Qt::AlignTop);
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(10);
+    font.setBold(place.Bold);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, LcdInkColour());
+    label->setPalette(palette);
+    label->hide();
+    return label;
+}
+
+}  // namespace
+
 DisplayPanel::DisplayPanel(QWidget* parent) : QWidget(parent) {
     setFixedSize(309, 56);
-    constexpr std::array<int, 11> lefts = {6, 32, 59, 86, 113, 140, 167, 194, 221, 248, 275};
+    setAttribute(Qt::WA_OpaquePaintEvent);
     for (std::size_t i = 0; i < Digits.size(); ++i) {
         Digits[i] = new TDigit(this);
-        Digits[i]->move(lefts[i], 4);
+        Digits[i]->setObjectName(QStringLiteral("Digit%1").arg(i + 1));
+        Digits[i]->move(DigitLefts[i], DigitTop);
     }
-    constexpr std::array<const char*, 6> names = {"stUser", "stF", "stG", "stGrad", "stRad", "stPrgm"};
-    for (std::size_t i = 0; i < Annunciators.size(); ++i) {
-        Annunciators[i] = new QLabel(this);
-        Annunciators[i]->setObjectName(names[i]);
-    }
+    for (std::size_t i = 0; i < Annunciators.size(); ++i)
+        Annunciators[i] = MakeAnnunciator(AnnunciatorPlaces[i], this);
 }
 
 void DisplayPanel::ShowModel(const DisplayModel& model) {
     for (std::size_t i = 0; i < Digits.size(); ++i) Digits[i]->SetState(model.Digits[i]);
+    for (std::size_t i = 0; i < Annunciators.size(); ++i)
+        Annunciators[i]->setVisible(model.Lit.*AnnunciatorPlaces[i].Lit);
 }
 
 TDigit* DisplayPanel::Digit(int index) const {
-    return index >= 0 && index < 11 ? Digits[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < static_cast<int>(Digits.size()) ? Digits[static_cast<std::size_t>(index)]
+                                                                 : nullptr;
 }
 
 QLabel* DisplayPanel::Annunciator(const char* name) const {
@@ -36,12 +81,25 @@ QLabel* DisplayPanel::Annunciator(const char* name) const {
 }
 
 QColor DisplayPanel::PanelColour() {
-    return {146, 162, 131};
+    return LcdPanelColour();
 }
 
+// The panel sits a little below the calculator's face: a shadowed upper-left edge and a
+// light lower-right one.
 void DisplayPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), PanelColour());
+    const QColor panel = PanelColour();
+    painter.fillRect(rect(), panel);
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    painter.setPen(panel.darker(170));
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(panel.darker(125));
+    painter.drawLine(r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-1, 1));
+    painter.drawLine(r.topLeft() + QPoint(1, 1), r.bottomLeft() + QPoint(1, -1));
+    painter.setPen(panel.lighter(118));
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
 }
 
 }  // namespace oskel::ui

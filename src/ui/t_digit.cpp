@@ -2,10 +2,29 @@
 
 #include <QPainter>
 
+#include "ui/lcd_colours.h"
+#include "ui/segment_geometry.h"
+
 namespace oskel::ui {
 
+namespace {
+
+bool IsLit(const DigitState& state, SegmentPart part) {
+    switch (part) {
+        case SegmentPart::Point:
+            return state.Point;
+        case SegmentPart::Tail:
+            return state.Tail;
+        default:
+            return (state.Segments >> static_cast<int>(part) & 1) != 0;
+    }
+}
+
+}  // namespace
+
 TDigit::TDigit(QWidget* parent) : QWidget(parent) {
-    setFixedSize(27, 39);
+    setFixedSize(sizeHint());
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TDigit::SetState(const DigitState& state) {
@@ -20,7 +39,14 @@ QSize TDigit::sizeHint() const {
 
 void TDigit::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(146, 162, 131));
+    painter.fillRect(rect(), LcdPanelColour());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < SegmentPartCount; ++i) {
+        const auto part = static_cast<SegmentPart>(i);
+        painter.setBrush(IsLit(Current, part) ? LcdInkColour() : LcdGhostColour());
+        painter.drawPolygon(SegmentOutline(part));
+    }
 }
 
 }  // namespace oskel::ui

@@ -1,60 +1,125 @@
 #include "ui/t_frame2.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
+
+#include "ui/key_layout.h"
+#include "ui/keyboard_accessible.h"
 
 namespace oskel::ui {
 
 TFrame2::TFrame2(QWidget* parent) : QWidget(parent) {
-    setFixedSize(444, 209);
+    InstallKeyboardAccessibility();
+    setFixedSize(sizeHint());
     setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(QStringLiteral("Keyboard"));
 }
 
 void TFrame2::ShowShiftPicture(bool fShift, bool gShift) {
-    Shown = fShift ? Picture::FHighlighted : gShift ? Picture::GHighlighted : Picture::Unshifted;
+    const ShiftPicture picture = fShift   ? ShiftPicture::FHighlighted
+                                 : gShift ? ShiftPicture::GHighlighted
+                                          : ShiftPicture::Unshifted;
+    if (picture == Shown) return;
+    Shown = picture;
     update();
 }
 
-int TFrame2::KeycodeAt(QPoint) const {
-    return -1;
+int TFrame2::KeycodeAt(QPoint position) const {
+    const KeyDescription* key = KeyUnder(position);
+    return key == nullptr ? -1 : key->Keycode;
 }
 
-QRect TFrame2::KeyRect(int) const {
-    return {};
+QRect TFrame2::KeyRect(int keycode) const {
+    const KeyDescription* key = FindKey(keycode);
+    return key == nullptr ? QRect() : KeyPlace(*key);
+}
+
+void TFrame2::PressKey(int keycode) {
+    if (keycode == Keycode::F)
+        emit tb8Click();
+    else if (keycode == Keycode::G)
+        emit tb12Click();
+    else if (IsKeycode(keycode))
+        emit tb1Click(keycode);
 }
 
 QSize TFrame2::sizeHint() const {
     return {444, 209};
 }
 
-void TFrame2::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(40, 40, 42));
+const QPixmap& TFrame2::Picture(ShiftPicture picture) {
+    QPixmap& pixmap = Pictures[static_cast<std::size_t>(picture)];
+    const qreal ratio = devicePixelRatioF();
+    if (pixmap.isNull() || pixmap.devicePixelRatio() != ratio) {
+        pixmap = QPixmap(size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        QPainter painter(&pixmap);
+        PaintKeyboard(painter, size(), picture);
+    }
+    return pixmap;
 }
 
+void TFrame2::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, Picture(Shown));
+    if (PressedShown) {
+        if (const KeyDescription* key = FindKey(PressedKeycode)) PaintPressedKey(painter, *key, Shown);
+    }
+}
+
+void TFrame2::SetPressedShown(bool shown) {
+    if (shown == PressedShown) return;
+    PressedShown = shown;
+    update(KeyRect(PressedKeycode).adjusted(-3, -3, 3, 3));
+}
+
+// A press between the keys is left to the window behind, which moves itself with it.
 void TFrame2::mousePressEvent(QMouseEvent* event) {
-    event->ignore();
+    const int keycode = KeycodeAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || keycode < 0) {
+        event->ignore();
+        return;
+    }
+    PressedKeycode = keycode;
+    SetPressedShown(true);
 }
 
 void TFrame2::mouseMoveEvent(QMouseEvent* event) {
-    event->ignore();
+    if (PressedKeycode < 0) {
+        event->ignore();
+        return;
+    }
+    SetPressedShown(KeycodeAt(event->position().toPoint()) == PressedKeycode);
 }
 
 void TFrame2::mouseReleaseEvent(QMouseEvent* event) {
-    event->ignore();
+    if (event->button() != Qt::LeftButton || PressedKeycode < 0) {
+        event->ignore();
+        return;
+    }
+    const int keycode = PressedKeycode;
+    SetPressedShown(false);
+    PressedKeycode = -1;
+    // The key's work may take a while (messages, a program run): the key looks released first.
+    if (KeycodeAt(event->position().toPoint()) == keycode) PressKey(keycode);
 }
 
 bool TFrame2::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const KeyDescription* key = KeyUnder(help->pos());
+        if (key == nullptr) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), KeyFunctionsText(*key), this, KeyPlace(*key));
+        }
+        return true;
+    }
     return QWidget::event(event);
-}
-
-void TFrame2::EmitKey(int keycode) {
-    if (keycode == 42)
-        emit tb8Click();
-    else if (keycode == 43)
-        emit tb12Click();
-    else
-        emit tb1Click(keycode);
 }
 
 }  // namespace oskel::ui

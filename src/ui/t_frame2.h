@@ -4,10 +4,13 @@
 #include <QWidget>
 #include <array>
 
+#include "ui/key_painter.h"
+
 namespace oskel::ui {
 
 // The keyboard frame "Frame21", 444 x 209: the 39 keys of the calculator painted from the
-// keyboard table, in three pictures (unshifted, f highlighted, g highlighted).
+// keyboard table, in three pictures (unshifted, f highlighted, g highlighted). A key clicks
+// like a button: it fires when the left button is released over the key it went down on.
 class TFrame2 : public QWidget {
     Q_OBJECT
 
@@ -21,6 +24,10 @@ public:
     int KeycodeAt(QPoint position) const;
     // The key's place in the frame; an empty rectangle for an unknown keycode.
     QRect KeyRect(int keycode) const;
+
+    // Presses a key as a click would (f and g have signals of their own); unknown keycodes
+    // are ignored.
+    void PressKey(int keycode);
 
     QSize sizeHint() const override;
 
@@ -37,13 +44,14 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    enum class Picture { Unshifted, FHighlighted, GHighlighted };
+    const QPixmap& Picture(ShiftPicture picture);
+    void SetPressedShown(bool shown);
 
-    // Presses a key as a click would: the f and g keys have signals of their own.
-    void EmitKey(int keycode);
-
-    Picture Shown = Picture::Unshifted;
-    int PressedKeycode = -1;
+    ShiftPicture Shown = ShiftPicture::Unshifted;
+    // The three pictures, painted once at the device pixel ratio they were made for.
+    std::array<QPixmap, 3> Pictures;
+    int PressedKeycode = -1;    // the key the left button went down on
+    bool PressedShown = false;  // whether the pointer is still over it
 };
 
 }  // namespace oskel::ui

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include "engine/keyboard.h"
+
+namespace oskel::ui {
+
+// Where a key of the keyboard table lies in the keyboard frame: columns 44 pixels apart from
+// x = 4, rows 48 apart from y = 22, keys 40 x 30 (ENTER two rows tall).
+QRect KeyPlace(const KeyDescription& key);
+
+// The key under a point of the keyboard frame; nullptr between keys.
+const KeyDescription* KeyUnder(QPoint position);
+
+// The key's three functions, as a tooltip or a screen reader tells them: "√x — f: A — g: x²".
+QString KeyFunctionsText(const KeyDescription& key);
+
+inline QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace oskel::ui
