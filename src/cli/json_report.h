@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "display/display_model.h"
@@ -12,6 +13,11 @@ namespace oskel::cli {
 // A number as JSON: integral values as integers, others in their shortest round-trip
 // form, non-finite ones as the strings "inf", "-inf" and "nan".
 nlohmann::ordered_json JsonNumber(double value);
+
+// Any bytes as a JSON string: valid UTF-8 passes unchanged, and every byte that is not
+// part of a valid UTF-8 sequence stands for the Latin-1 character of its code, so no
+// text makes the report fail and none of its bytes is lost.
+std::string JsonText(std::string_view bytes);
 
 // The whole report of --json: display, stack, registers, flags, modes, program and the
 // messages shown, in that order.
