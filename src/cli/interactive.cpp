@@ -52,7 +52,8 @@ void RunInteractive(CliSession& session, const CliOptions& options, std::istream
     session.ReportDisplayMessages([&err](const std::string& display) { err << display << '\n'; });
     PrintResult(session, options.Json, out);
     std::string line;
-    while (!session.Closed() && PromptForLine(in, out, err, line)) {
+    // Ctrl-C while a line is awaited ends the read (and the session) at once.
+    while (!session.Closed() && PromptForLine(in, out, err, line) && !session.EndOnInterrupt()) {
         switch (KindOf(line)) {
             case LineKind::Help:
                 err << KeyNamesHelp() << SessionHelp;

@@ -1,6 +1,7 @@
 // oskel-cli: the calculator without a window, for scripts, tests and the terminal.
 #include <iostream>
 
+#include "cli/interrupt.h"
 #include "cli/options.h"
 #include "cli/run_driver.h"
 
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
         case ParsedCommandLine::Outcome::Run:
             break;
     }
+    oskel::cli::CatchInterrupts();
     return oskel::cli::RunCli(parsed.Options);
 }

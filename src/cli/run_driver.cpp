@@ -28,9 +28,10 @@ bool Interactive(const CliOptions& options) {
 
 void PressKeys(CliSession& session, std::span<const PressedKey> keys, bool trace, std::ostream& out) {
     for (const PressedKey& key : keys) {
-        if (session.Closed()) break;
+        if (session.EndOnInterrupt()) break;
         session.Press(key.Keycode);
         if (trace) out << key.Text << '\t' << session.DisplayLine() << '\n';
+        if (session.RunInterrupted()) break;
     }
 }
 

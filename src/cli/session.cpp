@@ -6,11 +6,18 @@
 #include "cli/interrupt.h"
 #include "cli/json_report.h"
 #include "display/screen_text.h"
+#include "persistence/state_file.h"
 
 namespace oskel::cli {
 
 CliSession::CliSession(const CliOptions& options) : Options(options) {
-    Host.OnMessageBox = [](const std::string& text) { std::cerr << text << '\n'; };
+    Host.OnMessageBox = [this](const std::string& text) {
+        std::cerr << text;
+        // The message of a state file that could not be written has no room for the reason.
+        if (text.starts_with(UnableToWriteText) && Calc.LastFileError())
+            std::cerr << " (" << Calc.LastFileError().message() << ')';
+        std::cerr << '\n';
+    };
 }
 
 bool CliSession::Start() {
@@ -70,14 +77,7 @@ bool CliSession::EndOnInterrupt() {
 }
 
 void CliSession::StopRun(const std::string& notice) {
-    // Stopped as a key press stops a run: the next tick sees the request and ends it.
-    // The calculator's own stop command is to take the place of these lines.
-    Calc.State().StopRequested = true;
-    Host.RunUntilStopped(1);
-    if (Host.TimerEnabled()) {
-        Calc.EndRun();
-        Calc.Display();
-    }
+    Calc.StopRun();
     Host.Messages.push_back(notice);
     std::cerr << notice << '\n';
 }

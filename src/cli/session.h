@@ -22,14 +22,19 @@ public:
     // Separator, state file, radix mark, program file. False when the program file
     // could not be loaded (the message box says why).
     bool Start();
-    // Clicks one key and lets a program run it starts go on to its end. Does nothing
-    // once ON has closed the calculator.
+    // Clicks one key and lets a program run it starts go on to its end, or until Ctrl-C
+    // stops it. Does nothing once the session has ended.
     void Press(int keycode);
+    // Whether Ctrl-C stopped the run of the last key: the keys after it are not pressed.
+    bool RunInterrupted() const { return InterruptedRun; }
+    // Called outside a run: a Ctrl-C not yet taken ends the session as ON does.
+    // Returns whether the session has ended.
+    bool EndOnInterrupt();
     // Calls `report` with the display line whenever a message shows on the display; on
     // the command line a message is otherwise gone before the keys are done.
     void ReportDisplayMessages(std::function<void(const std::string&)> report);
-    // Whether ON has closed the calculator: later keys are not pressed.
-    bool Closed() const { return Host.Closed; }
+    // Whether ON or Ctrl-C has ended the session: later keys are not pressed.
+    bool Closed() const { return Host.Closed || Ended; }
     // Writes the program file and the state file as asked. False when one could not be
     // written (the message box says why).
     bool Finish();
@@ -39,11 +44,15 @@ public:
 
 private:
     void RunToEnd();
-    void StopRunAtBound();
+    bool InterruptPending() const;
+    void StopRun(const std::string& notice);
 
     const CliOptions& Options;
     CliHost Host;
     Calculator Calc{Host};
+    int InterruptsTaken = 0;
+    bool InterruptedRun = false;
+    bool Ended = false;
 };
 
 }  // namespace oskel::cli
