@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QUrl>
+#include <QWidget>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace oskel::ui {
+
+class HelpBrowser;
+
+// The calculator's help, "OskelW help": a table of contents on the left (the general topics,
+// then every key, row by row) and the page on the right.
+class HelpWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Help context of a key: this base plus its keycode.
+    static constexpr int KeyContextBase = 1000;
+
+    explicit HelpWindow(QWidget* parent = nullptr);
+
+    // Shows the window at the start page, which lists the topics and maps the keys.
+    void ShowContents();
+    // Shows the window at the topic of a help context (1000 + keycode for a key); any
+    // context without a topic shows the start page.
+    void ShowContext(int context);
+
+    // The page on view.
+    QUrl CurrentPage() const;
+
+private:
+    void BuildContents();
+    void Open(const QUrl& page);
+    // Keeps the table of contents on the page the browser shows, also after a link was followed.
+    void SelectContentsItem(const QUrl& page);
+    void Present();
+
+    QTreeWidget* Contents;
+    HelpBrowser* Browser;
+};
+
+}  // namespace oskel::ui

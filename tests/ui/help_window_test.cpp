@@ -1,0 +1,137 @@
+#include "ui/help_window.h"
+
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextFragment>
+#include <QTreeWidget>
+
+#include "engine/keyboard.h"
+#include "ui/help_pages.h"
+
+using oskel::ui::HelpWindow;
+namespace HelpPages = oskel::ui::HelpPages;
+
+namespace {
+
+QString Label(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Every link target of the document on view, resolved against its page.
+QList<QUrl> Links(const QTextBrowser& browser) {
+    QList<QUrl> links;
+    for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (format.isAnchor() && !format.anchorHref().isEmpty())
+                links << browser.source().resolved(QUrl(format.anchorHref()));
+        }
+    }
+    return links;
+}
+
+}  // namespace
+
+class HelpWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        Window = std::make_unique<HelpWindow>();
+        Browser = Window->findChild<QTextBrowser*>(QStringLiteral("Browser"));
+        Contents = Window->findChild<QTreeWidget*>(QStringLiteral("Contents"));
+        QVERIFY(Browser != nullptr);
+        QVERIFY(Contents != nullptr);
+    }
+
+    void cleanup() { Window.reset(); }
+
+    // The page of a key names all three of its labels, and the contents follow it.
+    void EveryKeyContextOpensItsPage() {
+        for (const oskel::KeyDescription& key : oskel::Keyboard()) {
+            Window->ShowContext(HelpWindow::KeyContextBase + key.Keycode);
+            const QString text = Browser->toPlainText();
+            const QString context = QStringLiteral("key %1").arg(key.Keycode);
+            QVERIFY2(Window->CurrentPage() == HelpPages::KeyUrl(key.Keycode), qPrintable(context));
+            QVERIFY2(text.contains(QStringLiteral("The %1 key").arg(Label(key.Face))), qPrintable(context));
+            QVERIFY2(text.contains(Label(key.FLabel)), qPrintable(context));
+            QVERIFY2(text.contains(Label(key.GLabel)), qPrintable(context));
+            // A label written unescaped ("x<0") would cut the page short.
+            QVERIFY2(text.contains(QStringLiteral("keycode %1").arg(key.Keycode)), qPrintable(context));
+            QVERIFY2(Contents->currentItem() != nullptr &&
+                         Contents->currentItem()->text(0).startsWith(Label(key.Face)),
+                     qPrintable(context));
+        }
+        QVERIFY(Window->isVisible());
+    }
+
+    void ShowContentsShowsTheStartPage() {
+        Window->ShowContext(HelpWindow::KeyContextBase + oskel::Keycode::Plus);
+        Window->ShowContents();
+        QCOMPARE(Window->CurrentPage(), HelpPages::ContentsUrl());
+        QVERIFY(Browser->toPlainText().contains(QStringLiteral("OskelW help")));
+        QCOMPARE(Contents->currentItem()->text(0), QStringLiteral("Contents"));
+        QCOMPARE(Window->windowTitle(), QStringLiteral("OskelW help"));
+        // The start page maps every key.
+        const QList<QUrl> links = Links(*Browser);
+        const QSet<QUrl> linked(links.begin(), links.end());
+        for (const oskel::KeyDescription& key : oskel::Keyboard())
+            QVERIFY2(linked.contains(HelpPages::KeyUrl(key.Keycode)), qPrintable(Label(key.Face)));
+    }
+
+    void UnknownContextFallsBackToContents_data() {
+        QTest::addColumn<int>("context");
+        QTest::newRow("no context") << 0;
+        QTest::newRow("keycode without a key") << HelpWindow::KeyContextBase + 47;
+        QTest::newRow("shifted keycode") << HelpWindow::KeyContextBase + 4211;
+        QTest::newRow("below the keys") << HelpWindow::KeyContextBase - 1;
+        QTest::newRow("negative") << -5;
+    }
+
+    void UnknownContextFallsBackToContents() {
+        QFETCH(int, context);
+        Window->ShowContext(HelpWindow::KeyContextBase + oskel::Keycode::Enter);
+        Window->ShowContext(context);
+        QCOMPARE(Window->CurrentPage(), HelpPages::ContentsUrl());
+    }
+
+    // Each page the table of contents offers opens with a title, and every link on every page
+    // leads to a page that exists.
+    void EveryPageAndLinkOpens() {
+        QSet<QUrl> pages;
+        for (QTreeWidgetItemIterator it(Contents); *it != nullptr; ++it) {
+            if (const QUrl page = (*it)->data(0, Qt::UserRole).toUrl(); page.isValid()) pages << page;
+        }
+        QSet<QUrl> links;
+        for (const QUrl& page : pages) {
+            Browser->setSource(page);
+            QVERIFY2(!Browser->documentTitle().isEmpty(), qPrintable(page.toString()));
+            for (const QUrl& link : Links(*Browser)) links << link.adjusted(QUrl::RemoveFragment);
+        }
+        for (const QUrl& link : links) {
+            QVERIFY2(link.scheme() == QStringLiteral("qrc"), qPrintable(link.toString()));
+            QVERIFY2(pages.contains(link), qPrintable(link.toString()));
+        }
+    }
+
+    // A page picked in the contents opens; a followed link moves the selection along.
+    void ContentsAndBrowserStayTogether() {
+        const auto items = Contents->findItems(QStringLiteral("Programs"), Qt::MatchExactly);
+        QCOMPARE(items.size(), 1);
+        Contents->setCurrentItem(items.front());
+        QCOMPARE(Window->CurrentPage().fileName(), QStringLiteral("programs.html"));
+        QVERIFY(Browser->toPlainText().contains(QStringLiteral("P/R")));
+
+        Browser->setSource(HelpPages::KeyUrl(oskel::Keycode::Divide));
+        QVERIFY(Contents->currentItem()->text(0).startsWith(QStringLiteral("÷")));
+    }
+
+private:
+    std::unique_ptr<HelpWindow> Window;
+    QTextBrowser* Browser = nullptr;
+    QTreeWidget* Contents = nullptr;
+};
+
+QTEST_MAIN(HelpWindowTest)
+#include "help_window_test.moc"
