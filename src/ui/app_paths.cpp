@@ -1,0 +1,29 @@
+#include "ui/app_paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace oskel::ui {
+
+QString UserStateDirectory() {
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    // The base directory specification ignores relative paths.
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/state");
+    return QDir::cleanPath(base + QStringLiteral("/oskel"));
+}
+
+QString StateDirectory(const QString& commandLineChoice) {
+    if (!commandLineChoice.isEmpty()) {
+        QDir().mkpath(commandLineChoice);
+        return QDir::cleanPath(QDir(commandLineChoice).absolutePath());
+    }
+    const QString beside = QCoreApplication::applicationDirPath();
+    if (!beside.isEmpty() && QFileInfo(beside).isWritable()) return beside;
+    const QString user = UserStateDirectory();
+    QDir().mkpath(user);
+    return user;
+}
+
+}  // namespace oskel::ui

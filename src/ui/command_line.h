@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace oskel::ui {
+
+// The desktop program's command line (Qt's own options already taken out).
+struct CommandLine {
+    enum class Outcome { Run, Help, Error };
+
+    Outcome Result = Outcome::Run;
+    QString Message;  // the complaint for Error, the usage for Help
+    // The first argument that is no option: "/s" makes ON hide the calculator to the tray.
+    QString FirstArgument;
+    QString StateDirectory;  // empty: the default folder
+};
+
+// arguments[0] is the program.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+}  // namespace oskel::ui

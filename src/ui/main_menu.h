@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QMenu>
+
+class QAction;
+class QActionGroup;
+
+namespace oskel::ui {
+
+// The calculator's popup menu "PopupMenu1". Its items keep the calculator's names; the
+// main window and the inspector windows connect to them.
+class MainMenu : public QMenu {
+public:
+    explicit MainMenu(QWidget* parent = nullptr);
+
+    QAction* const Copytoclipboard1;
+    QAction* const Pastefromclipboard1;
+    QAction* const Minimize1;
+    QAction* const Alwaysontop1;  // hidden: nothing shows it
+    QAction* const ShowRegisters1;
+    QAction* const ShowMemory1;
+    QAction* const ShowProgrammemory1;
+    QAction* const Loadprogram1;
+    QAction* const Saveprogramas1;
+    QAction* const ShowRunning1;
+    QAction* const Reinit1;
+    QActionGroup* const RadixMarks;
+    QAction* const RadixmarkComma1;
+    QAction* const RadixMarkDot1;
+    QMenu* const Help;
+    QAction* const About1;
+    QAction* const OskelWhelp1;
+};
+
+}  // namespace oskel::ui

@@ -1,0 +1,342 @@
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+#include "engine/keyboard.h"
+#include "ui/display_panel.h"
+#include "ui/main_menu.h"
+#include "ui/menu_button.h"
+#include "ui/pc_key_map.h"
+#include "ui/t_frame2.h"
+#include "ui/tray_icon.h"
+#include "ui/window_magnet.h"
+
+namespace oskel::ui {
+
+namespace {
+
+constexpr QSize WindowSize(459, 289);
+constexpr QPoint FirstPlace(349, 205);  // until the placement file has one
+constexpr int RimWidth = 9;
+constexpr int SnapDistance = 15;
+const QString PlacementSection = QStringLiteral("frmMain");
+
+const QString QuitAnywayQuestion =
+    QStringLiteral("The calculator's state could not be saved. Quit anyway and lose it?");
+
+QList<QRect> ScreenAreas() {
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) areas.append(screen->availableGeometry());
+    return areas;
+}
+
+// One side of the rim: a band between the outer and the inner edge, shaded across.
+void PaintRimBand(QPainter& painter, const QPolygonF& band, QPointF from, QPointF to, QColor outer,
+                  QColor inner) {
+    QLinearGradient shade(from, to);
+    shade.setColorAt(0, outer);
+    shade.setColorAt(0.45, inner.lighter(112));
+    shade.setColorAt(1, inner);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shade);
+    painter.drawPolygon(band);
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(const MainWindowSettings& settings, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      Panel2(new DisplayPanel(this)),
+      Frame21(new TFrame2(this)),
+      Panel1(new MenuButton(this)),
+      PopupMenu1(new MainMenu(this)),
+      Calc(AppHost),
+      Placements(settings.StateDirectory) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Oskel Emulator"));
+    setFixedSize(WindowSize);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setGeometry(64, 12, 309, 56);
+    Frame21->setObjectName(QStringLiteral("Frame21"));
+    Frame21->setGeometry(8, 72, 444, 209);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->move(400, 16);
+    // The keyboard stays with the window: keys typed anywhere reach the calculator.
+    for (QWidget* child :
+         {static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Frame21), static_cast<QWidget*>(Panel1)})
+        child->setFocusPolicy(Qt::NoFocus);
+
+    AppHost.SetMessageParent(this);
+    Calc.SetSystemDecimalSeparator(settings.DecimalSeparator);
+    if (!settings.StateDirectory.isEmpty()) Calc.SetStateDirectory(settings.StateDirectory.toStdString());
+    Calc.FormCreate(settings.FirstArgument.toStdString());
+
+    if (settings.TrayAvailable.value_or(QSystemTrayIcon::isSystemTrayAvailable())) {
+        Tray = new TrayIcon(QGuiApplication::windowIcon(), this);
+        connect(Tray, &TrayIcon::RestoreRequested, this, &TfrmMain::Restore1Click);
+        connect(Tray, &TrayIcon::ExitRequested, this, &TfrmMain::Exit1Click);
+    }
+    Magnet = new WindowMagnet(*this, SnapDistance);
+
+    ConnectKeyboard();
+    ConnectMenu();
+    ConnectHost();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::Start() {
+    move(PlacementStore::OnScreenPosition(QRect(FirstPlace, size()), ScreenAreas()));
+    Placements.Restore(*this, PlacementSection);
+    show();
+    raise();
+    activateWindow();
+    if (Tray != nullptr) Tray->Show();
+    Calc.FormShow();
+    PopupMenu1->ShowRunning1->setChecked(Calc.State().ShowRunningMessage);
+    PopupMenu1->ShowRunning1->setEnabled(true);
+    PopupMenu1->Loadprogram1->setVisible(true);
+    PopupMenu1->Saveprogramas1->setVisible(true);
+}
+
+void TfrmMain::ConnectKeyboard() {
+    connect(Frame21, &TFrame2::tb1Click, this, [this](int keycode) { Calc.Click(keycode); });
+    connect(Frame21, &TFrame2::tb8Click, this, [this] { Calc.Click(Keycode::F); });
+    connect(Frame21, &TFrame2::tb12Click, this, [this] { Calc.Click(Keycode::G); });
+    connect(Panel1, &MenuButton::Pressed, this, &TfrmMain::Panel1MouseDown);
+}
+
+void TfrmMain::ConnectMenu() {
+    const MainMenu& menu = *PopupMenu1;
+    const std::pair<QAction*, void (TfrmMain::*)()> handlers[] = {
+        {menu.Copytoclipboard1, &TfrmMain::Copytoclipboard1Click},
+        {menu.Pastefromclipboard1, &TfrmMain::Pastefromclipboard1Click},
+        {menu.Minimize1, &TfrmMain::Minimize1Click},
+        {menu.Alwaysontop1, &TfrmMain::Alwaysontop1Click},
+        {menu.ShowRegisters1, &TfrmMain::ShowRegisters1Click},
+        {menu.ShowMemory1, &TfrmMain::ShowMemory1Click},
+        {menu.ShowProgrammemory1, &TfrmMain::ShowProgrammemory1Click},
+        {menu.Loadprogram1, &TfrmMain::Loadprogram1Click},
+        {menu.Saveprogramas1, &TfrmMain::Saveprogramas1Click},
+        {menu.ShowRunning1, &TfrmMain::ShowRunning1Click},
+        {menu.Reinit1, &TfrmMain::Reinit1Click},
+        {menu.RadixmarkComma1, &TfrmMain::RadixmarkComma1Click},
+        {menu.RadixMarkDot1, &TfrmMain::RadixMarkDot1Click},
+        {menu.About1, &TfrmMain::About1Click},
+        {menu.OskelWhelp1, &TfrmMain::OskelWhelp1Click},
+    };
+    for (const auto& [action, handler] : handlers) connect(action, &QAction::triggered, this, handler);
+    // The shortcuts (Ctrl+C, Ctrl+V) work while the menu is closed.
+    addActions({menu.Copytoclipboard1, menu.Pastefromclipboard1});
+}
+
+void TfrmMain::ConnectHost() {
+    connect(&AppHost, &QtHost::DisplayRefreshed, this, &TfrmMain::RefreshDisplay);
+    connect(&AppHost, &QtHost::RadixMarkChecked, this, &TfrmMain::CheckRadixMark);
+    connect(&AppHost, &QtHost::CloseRequested, this, &QWidget::close);
+    connect(&AppHost, &QtHost::HideRequested, this, &TfrmMain::HideApplication);
+    connect(&AppHost, &QtHost::InspectorWindowsHidden, this, [this] {
+        for (QAction* item :
+             {PopupMenu1->ShowRegisters1, PopupMenu1->ShowMemory1, PopupMenu1->ShowProgrammemory1})
+            item->setChecked(false);
+    });
+}
+
+void TfrmMain::RefreshDisplay() {
+    Panel2->ShowModel(Calc.Screen());
+    Frame21->ShowShiftPicture(Calc.State().FShift, Calc.State().GShift);
+}
+
+void TfrmMain::CheckRadixMark(char radixMark) {
+    (radixMark == ',' ? PopupMenu1->RadixmarkComma1 : PopupMenu1->RadixMarkDot1)->setChecked(true);
+}
+
+// ---- Painting and moving ------------------------------------------------------------
+
+void TfrmMain::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF outer(0, 0, width(), height());
+    const QRectF inner = outer.adjusted(RimWidth, RimWidth, -RimWidth, -RimWidth);
+
+    // The body: a light grey plate, a little lighter at the top.
+    QLinearGradient body(inner.topLeft(), inner.bottomLeft());
+    body.setColorAt(0, QColor(246, 246, 246));
+    body.setColorAt(0.25, QColor(238, 238, 238));
+    body.setColorAt(1, QColor(226, 226, 228));
+    painter.fillRect(inner, body);
+
+    // The rim: brushed metal, lit from the upper left, its four sides mitred at the corners.
+    const QPointF o1 = outer.topLeft(), o2 = outer.topRight(), o3 = outer.bottomRight(),
+                  o4 = outer.bottomLeft();
+    const QPointF i1 = inner.topLeft(), i2 = inner.topRight(), i3 = inner.bottomRight(),
+                  i4 = inner.bottomLeft();
+    PaintRimBand(painter, QPolygonF({o1, o2, i2, i1}), o1, QPointF(o1.x(), i1.y()), QColor(250, 251, 253),
+                 QColor(178, 182, 190));
+    PaintRimBand(painter, QPolygonF({o1, i1, i4, o4}), o1, QPointF(i1.x(), o1.y()), QColor(236, 238, 242),
+                 QColor(168, 172, 180));
+    PaintRimBand(painter, QPolygonF({o4, i4, i3, o3}), o4, QPointF(o4.x(), i4.y()), QColor(84, 87, 94),
+                 QColor(150, 154, 162));
+    PaintRimBand(painter, QPolygonF({o2, o3, i3, i2}), o2, QPointF(i2.x(), o2.y()), QColor(98, 101, 108),
+                 QColor(156, 160, 168));
+
+    // A dark outline round the whole, and a fine groove where the rim meets the body.
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(52, 54, 60), 1));
+    painter.drawRect(outer.adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.setPen(QPen(QColor(120, 123, 130), 1));
+    painter.drawRect(inner.adjusted(-0.5, -0.5, 0.5, 0.5));
+
+    // A lowered seat round the display, as the menu button has.
+    const QRectF seat = QRectF(Panel2->geometry()).adjusted(-1.5, -1.5, 1.5, 1.5);
+    painter.setPen(QPen(QColor(140, 142, 148), 1));
+    painter.drawLine(seat.topLeft(), seat.topRight());
+    painter.drawLine(seat.topLeft(), seat.bottomLeft());
+    painter.setPen(QPen(QColor(255, 255, 255), 1));
+    painter.drawLine(seat.bottomLeft(), seat.bottomRight());
+    painter.drawLine(seat.topRight(), seat.bottomRight());
+}
+
+// A press on the rim, the body, the display or a digit drags the window (they pass the
+// press on to here); the right button does nothing there.
+void TfrmMain::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    event->accept();
+    if (QWindow* window = windowHandle(); window != nullptr && window->startSystemMove()) return;
+    // No system move loop (no window manager): follow the mouse ourselves.
+    DragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void TfrmMain::mouseMoveEvent(QMouseEvent* event) {
+    if (!DragOffset) return QWidget::mouseMoveEvent(event);
+    const QRect wanted(event->globalPosition().toPoint() - *DragOffset, frameGeometry().size());
+    const QScreen* area = screen();
+    move(area != nullptr ? WindowMagnet::SnappedToArea(wanted, area->availableGeometry(), SnapDistance)
+                         : wanted.topLeft());
+}
+
+void TfrmMain::mouseReleaseEvent(QMouseEvent* event) {
+    DragOffset.reset();
+    QWidget::mouseReleaseEvent(event);
+}
+
+// ---- Keys -----------------------------------------------------------------------------
+
+void TfrmMain::keyPressEvent(QKeyEvent* event) {
+    const std::optional<PcKeyPress> key = MapKeyEvent(*event);
+    if (!key) return QWidget::keyPressEvent(event);
+    event->accept();
+    Calc.FormKeyDown(key->VirtualKey, key->ShiftDown);
+}
+
+// ---- Menu -----------------------------------------------------------------------------
+
+void TfrmMain::Panel1MouseDown() {
+    PopupMenu1->popup(mapToGlobal(Panel1->geometry().bottomLeft() + QPoint(0, 1)));
+}
+
+void TfrmMain::Copytoclipboard1Click() {
+    Calc.Copytoclipboard1Click();
+}
+
+void TfrmMain::Pastefromclipboard1Click() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    Calc.PasteNumber(clipboard != nullptr ? clipboard->text().toStdString() : std::string());
+}
+
+void TfrmMain::Minimize1Click() {
+    HideApplication();
+}
+
+void TfrmMain::Alwaysontop1Click() {
+    const bool onTop = PopupMenu1->Alwaysontop1->isChecked();
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (!Hidden) show();  // changing the flags hides a window
+}
+
+void TfrmMain::ShowRegisters1Click() {}
+void TfrmMain::ShowMemory1Click() {}
+void TfrmMain::ShowProgrammemory1Click() {}
+
+// Program files: the dialogs come with the program memory window.
+void TfrmMain::Loadprogram1Click() {}
+void TfrmMain::Saveprogramas1Click() {}
+
+void TfrmMain::ShowRunning1Click() {
+    Calc.ShowRunning1Click();
+    PopupMenu1->ShowRunning1->setChecked(Calc.State().ShowRunningMessage);
+}
+
+void TfrmMain::Reinit1Click() {
+    Calc.Reinit1Click();
+}
+void TfrmMain::RadixmarkComma1Click() {
+    Calc.RadixmarkComma1Click();
+}
+void TfrmMain::RadixMarkDot1Click() {
+    Calc.RadixMarkDot1Click();
+}
+
+// The About box and the help viewer are hooked in here.
+void TfrmMain::About1Click() {}
+void TfrmMain::OskelWhelp1Click() {}
+
+// ---- Hiding, restoring, closing -------------------------------------------------------
+
+void TfrmMain::HideApplication() {
+    Hidden = true;
+    // Without a notification area a hidden window could not be found again.
+    if (Tray != nullptr) {
+        hide();
+    } else {
+        showMinimized();
+    }
+    emit ApplicationHidden();
+}
+
+void TfrmMain::Restore1Click() {
+    Hidden = false;
+    showNormal();
+    raise();
+    activateWindow();
+    emit ApplicationRestored();
+}
+
+void TfrmMain::Exit1Click() {
+    close();
+}
+
+bool TfrmMain::MayClose() {
+    // The calculator's own save reports its failure; losing the state is the user's choice.
+    return Calc.FormCloseQuery() || AppHost.Ask(QuitAnywayQuestion);
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    if (ClosedForGood) return event->accept();
+    if (AppHost.Busy()) {
+        // Asked to close inside a wait (a message, a pause): close once it has ended.
+        event->ignore();
+        AppHost.CloseApplication();
+        return;
+    }
+    if (!MayClose()) return event->ignore();
+    ClosedForGood = true;
+    // The places are a convenience: a failure to write them is not worth a question.
+    (void)Placements.Save(*this, PlacementSection);
+    if (Tray != nullptr) Tray->Hide();
+    event->accept();
+    emit Closed();
+}
+
+}  // namespace oskel::ui

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+#include <optional>
+
+#include "engine/calculator.h"
+#include "ui/placement_store.h"
+#include "ui/qt_host.h"
+
+namespace oskel::ui {
+
+class DisplayPanel;
+class MainMenu;
+class MenuButton;
+class TFrame2;
+class TrayIcon;
+class WindowMagnet;
+
+// How the main window is set up before it is shown.
+struct MainWindowSettings {
+    QString StateDirectory;  // Oskel0.ini and Oskel.ini; empty keeps no files
+    QString FirstArgument;   // "/s": the ON key hides the calculator instead of closing it
+    char DecimalSeparator = '.';
+    // Whether a notification area exists; unset asks the system (tests choose).
+    std::optional<bool> TrayAvailable;
+};
+
+// The calculator's window: a borderless body with a metal rim, the display, the keyboard
+// and the menu button. It owns the calculator and hands it every key and menu command.
+class TfrmMain : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TfrmMain(const MainWindowSettings& settings, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // Shows the window where it last was and starts the calculator (its state file).
+    void Start();
+
+    Calculator& GetCalc() { return Calc; }
+    const Calculator& GetCalc() const { return Calc; }
+    QtHost& GetHost() { return AppHost; }
+    const PlacementStore& Placement() const { return Placements; }
+    // False when there is no notification area: hiding then minimises the window.
+    bool TrayInUse() const { return Tray != nullptr; }
+    TrayIcon* Tray1() const { return Tray; }
+    bool HiddenToTray() const { return Hidden; }
+
+    DisplayPanel* const Panel2;
+    TFrame2* const Frame21;
+    MenuButton* const Panel1;
+    MainMenu* const PopupMenu1;
+
+public slots:
+    void Panel1MouseDown();
+    void Copytoclipboard1Click();
+    void Pastefromclipboard1Click();
+    void Minimize1Click();
+    void Alwaysontop1Click();
+    // The inspector windows' items: they toggle their check marks; the windows follow them.
+    void ShowRegisters1Click();
+    void ShowMemory1Click();
+    void ShowProgrammemory1Click();
+    void Loadprogram1Click();
+    void Saveprogramas1Click();
+    void ShowRunning1Click();
+    void Reinit1Click();
+    void RadixmarkComma1Click();
+    void RadixMarkDot1Click();
+    void About1Click();
+    void OskelWhelp1Click();
+    void Restore1Click();
+    void Exit1Click();
+
+signals:
+    // The window has closed for good (state and places saved): the application ends.
+    void Closed();
+    // Hidden to the notification area (or minimised), and shown again.
+    void ApplicationHidden();
+    void ApplicationRestored();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ConnectKeyboard();
+    void ConnectMenu();
+    void ConnectHost();
+    void RefreshDisplay();
+    void CheckRadixMark(char radixMark);
+    void HideApplication();
+    bool MayClose();
+
+    QtHost AppHost;
+    Calculator Calc;
+    PlacementStore Placements;
+    TrayIcon* Tray = nullptr;
+    WindowMagnet* Magnet = nullptr;
+    bool Hidden = false;
+    bool ClosedForGood = false;
+    // Where the mouse holds the window while it is dragged by hand (no system move loop).
+    std::optional<QPoint> DragOffset;
+};
+
+}  // namespace oskel::ui

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+namespace oskel::ui {
+
+// The menu button "Panel1", 44 x 44: a lowered bevel round a 40 x 40 picture. Any mouse
+// button pressed on it asks for the menu.
+class MenuButton : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MenuButton(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override { return {44, 44}; }
+
+signals:
+    void Pressed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    bool Hovered = false;
+};
+
+}  // namespace oskel::ui

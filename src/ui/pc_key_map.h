@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QtCore/qnamespace.h>
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+class QKeyEvent;
+
+namespace oskel::ui {
+
+// What the platform's native scan code of a key event means.
+enum class NativeScanCodes {
+    None,  // unknown: keys are told apart by Qt's key code and text alone
+    Xkb,   // X11 and Wayland: XKB keycodes, the Linux input code plus 8
+};
+
+// The scan codes of the platform the program runs on.
+NativeScanCodes PlatformScanCodes();
+
+// A key of the PC keyboard as the calculator's key handler takes it: the Windows
+// virtual-key code and whether Shift was held.
+struct PcKeyPress {
+    int VirtualKey = 0;
+    bool ShiftDown = false;
+
+    bool operator==(const PcKeyPress&) const = default;
+};
+
+// The parts of a key event the mapping looks at.
+struct KeyStroke {
+    int Key = 0;  // Qt::Key
+    Qt::KeyboardModifiers Modifiers;
+    std::uint32_t ScanCode = 0;
+};
+
+// The virtual key of a key stroke; nothing for keys without one and for Ctrl and Alt
+// combinations (they are shortcuts, not calculator keys). The main block's digit row is
+// taken by its place where the scan codes allow, so Shift+8 is "8 with Shift" on every
+// layout, as it is for the Windows key codes.
+std::optional<PcKeyPress> MapKeyStroke(const KeyStroke& stroke, NativeScanCodes scanCodes);
+std::optional<PcKeyPress> MapKeyEvent(const QKeyEvent& event);
+
+}  // namespace oskel::ui
