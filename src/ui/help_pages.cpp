@@ -53,7 +53,8 @@ QString KeyCell(const KeyDescription& key) {
 }
 
 QString KeyboardMap() {
-    QString html = QStringLiteral("<table class=\"keyboard\" cellspacing=\"4\" cellpadding=\"4\">");
+    QString html =
+        QStringLiteral("<table class=\"keyboard\" cellspacing=\"4\" cellpadding=\"3\" width=\"100%\">");
     for (int row = 0; row < KeyboardRows; ++row) {
         html += QStringLiteral("<tr>");
         for (int column = 0; column < KeyboardColumns; ++column) {

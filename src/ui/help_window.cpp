@@ -50,7 +50,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), Contents(new QTreeWidget), Browser(new HelpBrowser) {
     setWindowTitle(QStringLiteral("OskelW help"));
     setObjectName(QStringLiteral("HelpWindow"));
-    resize(860, 600);
+    resize(980, 660);
 
     Contents->setHeaderHidden(true);
     Contents->setObjectName(QStringLiteral("Contents"));
@@ -78,7 +78,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     splitter->addWidget(Contents);
     splitter->addWidget(Browser);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({260, 600});
+    splitter->setSizes({240, 740});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 4, 6, 6);
