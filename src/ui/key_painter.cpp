@@ -119,7 +119,7 @@ std::vector<Bracket> Brackets() {
             continue;
         }
         const QRectF place = KeyPlace(key);
-        const QRectF band(place.left(), place.top() - 18, place.width(), 8);
+        const QRectF band(place.left(), place.top() - 16.5, place.width(), 7);
         if (previous != nullptr && previous->Row == key.Row && FirstWord(*previous) == FirstWord(key))
             brackets.back().Span = brackets.back().Span.united(band);
         else
@@ -148,7 +148,7 @@ void PaintFLabel(QPainter& painter, const KeyDescription& key, const QColor& col
     const QRectF place = KeyPlace(key);
     if (SharesBracket(key)) {
         const QString rest = ToQString(key.FLabel).mid(FirstWord(key).size() + 1);
-        DrawFittedText(painter, QRectF(place.left() - 1, place.top() - 10, place.width() + 2, 9), rest, 8, 6,
+        DrawFittedText(painter, QRectF(place.left() - 1, place.top() - 9.5, place.width() + 2, 9), rest, 8, 6,
                        colour);
     } else {
         DrawFittedText(painter, QRectF(place.left() - 1, place.top() - 16, place.width() + 2, 14),
