@@ -9,6 +9,7 @@
 
 #include "engine/calculator.h"
 #include "engine/headless_host.h"
+#include "engine/state_access.h"
 
 namespace {
 
@@ -19,9 +20,7 @@ constexpr int LargeProgramLines = 100'000;
 
 // A calculator without a window, started as the application starts.
 struct Machine {
-    Machine() {
-        calculator.FormShow();
-    }
+    Machine() { calculator.FormShow(); }
     void Press(std::initializer_list<int> keys) {
         for (int key : keys) calculator.Click(key);
     }
@@ -33,7 +32,8 @@ struct Machine {
 // carried out by its own tick.
 void LoopProgramSteps(benchmark::State& state) {
     Machine machine;
-    machine.calculator.State().Program = {"42 21 0", "45 0", "1", "40", "44 0", "43 30", "22 0"};
+    oskel::StateAccess::Of(machine.calculator).Program = {"42 21 0", "45 0",  "1",   "40",
+                                                          "44 0",    "43 30", "22 0"};
     machine.Press({31});  // R/S
     constexpr std::uint64_t StepsPerBatch = 10'000;
     std::uint64_t steps = 0;
@@ -56,7 +56,7 @@ std::vector<std::string> LargeProgram() {
 
 void RunLargeProgram(benchmark::State& state) {
     Machine machine;
-    machine.calculator.State().Program = LargeProgram();
+    oskel::StateAccess::Of(machine.calculator).Program = LargeProgram();
     std::uint64_t steps = 0;
     for (auto _ : state) {
         machine.Press({42, 11});  // f A
@@ -95,7 +95,7 @@ private:
 void SaveLargeProgram(benchmark::State& state) {
     const LargeProgramFile file;
     Machine machine;
-    machine.calculator.State().Program = LargeProgramFile::Lines();
+    oskel::StateAccess::Of(machine.calculator).Program = LargeProgramFile::Lines();
     for (auto _ : state) {
         if (!machine.calculator.SaveProgram(file.Path())) state.SkipWithError("the save failed");
     }
@@ -105,7 +105,7 @@ BENCHMARK(SaveLargeProgram)->Unit(benchmark::kMillisecond);
 void LoadLargeProgram(benchmark::State& state) {
     const LargeProgramFile file;
     Machine machine;
-    machine.calculator.State().Program = LargeProgramFile::Lines();
+    oskel::StateAccess::Of(machine.calculator).Program = LargeProgramFile::Lines();
     machine.calculator.SaveProgram(file.Path());
     for (auto _ : state) {
         if (!machine.calculator.LoadProgram(file.Path())) state.SkipWithError("the load failed");

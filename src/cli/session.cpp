@@ -25,11 +25,8 @@ bool CliSession::Start() {
     // Start-up reads the state file; without a state directory it takes the start values.
     if (Options.StateDirectory) Calc.SetStateDirectory(*Options.StateDirectory);
     Calc.FormShow();
-    if (Options.RadixMark) {
-        Calc.State().RadixMark = *Options.RadixMark;
-        Calc.State().GroupMark = *Options.RadixMark == '.' ? ',' : '.';
-    }
-    Calc.Display();
+    if (Options.RadixMark == ',') Calc.RadixmarkComma1Click();
+    if (Options.RadixMark == '.') Calc.RadixMarkDot1Click();
     return !Options.LoadFile || Calc.LoadProgram(*Options.LoadFile);
 }
 

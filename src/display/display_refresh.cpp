@@ -3,6 +3,7 @@
 #include <string>
 
 #include "display/digit_writer.h"
+#include "display/message_texts.h"
 #include "display/number_text.h"
 #include "display/step_display_table.h"
 #include "engine/calculator.h"
@@ -19,12 +20,6 @@ TFormats FormatOf(const std::string& displayMode, TFormats current) {
     return current;
 }
 
-std::string StepNumber(int step) {
-    std::string digits = std::to_string(step);
-    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
-    return digits;
-}
-
 }  // namespace
 
 void Calculator::dShow(std::string_view text) {
@@ -38,7 +33,7 @@ void Calculator::Display() {
     } else {
         ShowNumber();
     }
-    HostRef.UpdateRegisterWindows();
+    UpdateRegisterWindows();
     Lcd.Lit = Annunciators{.User = UserMode,
                            .F = FShift,
                            .G = GShift,
@@ -64,7 +59,7 @@ void Calculator::ShowNumber() {
 }
 
 void Calculator::ShowProgramStepLine() {
-    if (Program.empty() || ProgramPointer <= 0) return dShow(" 000-");
+    if (Program.empty() || ProgramPointer <= 0) return dShow(MessageText::StepZero);
     std::string text(1, ' ');
     text += StepNumber(ProgramPointer);
     text += '-';

@@ -23,8 +23,7 @@ void SetDisplayFormat(MachineState& state, const char* mode, int maxDigits) {
     if (!digit) return;
     state.DisplayDigits = *digit > maxDigits ? MaxExponentFormatDigits : *digit;
     state.DisplayMode = mode;
-    state.EntryInProgress = false;
-    state.StackLiftEnabled = true;
+    state.EndOperation();
 }
 
 }  // namespace

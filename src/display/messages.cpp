@@ -1,6 +1,7 @@
 // Messages on the display: errors, flashes, step previews and CLEAR PREFIX.
 #include <string>
 
+#include "display/message_texts.h"
 #include "display/number_text.h"
 #include "engine/calculator.h"
 
@@ -42,15 +43,14 @@ void Calculator::EndErrorMessage() {
     Display();
     OperatingMode = RunMode;
     KeyBuffer.clear();
-    EntryInProgress = false;
-    StackLiftEnabled = true;
+    EndOperation();
 }
 
 void Calculator::StdMsg(const std::string& text) {
     dShow(text);
     HostRef.MessageShown(text);
     Delay(FlashMilliseconds);
-    dShow(std::string(11, ' '));
+    dShow(MessageText::Blank);
     Delay(FlashMilliseconds);
 }
 
@@ -80,8 +80,7 @@ void Calculator::fPrefix() {
     dShow(text);
     HostRef.MessageShown(text.substr(0, 11));
     Delay(PrefixMilliseconds);
-    EntryInProgress = false;
-    StackLiftEnabled = true;
+    EndOperation();
 }
 
 }  // namespace oskel

@@ -121,8 +121,7 @@ void Calculator::StartEEX() {
 void Calculator::EEX() {
     Registers[0] = ScaledByPowerOfTen(Registers[0], ExponentValue(ExponentText));
     EntryText = GeneralNumberText(Registers[0], 15, DecimalSeparator).substr(0, MaxEntryLength);
-    StackLiftEnabled = true;
-    EntryInProgress = false;
+    EndOperation();
 }
 
 void Calculator::RemoveDigit() {

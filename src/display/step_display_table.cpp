@@ -93,6 +93,12 @@ std::string StepDisplayText(std::string_view keycodes) {
     return Joined(tokens, '.');
 }
 
+std::string StepNumber(int step) {
+    std::string digits = std::to_string(step);
+    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    return digits;
+}
+
 std::string ProgramLineDisplayText(std::string_view line) {
     static const std::unordered_map<std::string, std::string> texts = [] {
         std::unordered_map<std::string, std::string> map;

@@ -13,6 +13,9 @@ const std::vector<std::string>& ProgramKeycodeStrings();
 // The text a program step shows for a keycode string: "    11", " 44 .0", "42.21.11".
 std::string StepDisplayText(std::string_view keycodes);
 
+// A step number as program mode and the program listing show it: at least three digits.
+std::string StepNumber(int step);
+
 // What program mode shows for a program line: its step display text when the line is one
 // of the 330 keycode strings, otherwise the line as it stands.
 std::string ProgramLineDisplayText(std::string_view line);

@@ -1,5 +1,7 @@
 #include "engine/calculator.h"
 
+#include "display/message_texts.h"
+
 namespace oskel {
 
 Calculator::Calculator(Host& host) : HostRef(host) {
@@ -13,25 +15,23 @@ void Calculator::SetSystemDecimalSeparator(char separator) {
 
 void Calculator::FormShow() {
     OperatingMode = RunMode;
-    EntryInProgress = false;
-    StackLiftEnabled = true;
+    EndOperation();
     Program.clear();
     RandomSeed = static_cast<std::uint32_t>(HostRef.PerformanceCounter());
     ShowRunningMessage = false;
-    dShow(std::string(11, ' '));
+    dShow(MessageText::Blank);
     GetPrevState();
 }
 
 void Calculator::EnableTimer1(bool enabled) {
     Timer1Enabled = enabled;
-    HostRef.SetRunTimer(enabled, Timer1Interval, [this] { Timer1Timer(); });
+    HostRef.SetRunTimer(enabled, Timer1Interval, [this] { Guard([this] { Timer1Timer(); }); });
 }
 
 void Calculator::EndRun() {
     EnableTimer1(false);
     StopRequested = false;
-    EntryInProgress = false;
-    StackLiftEnabled = true;
+    EndOperation();
     OperatingMode = RunMode;
 }
 

@@ -6,10 +6,13 @@
 #include <system_error>
 
 #include "display/display_model.h"
+#include "display/register_view.h"
 #include "display/trdisplay.h"
+#include "engine/failure_report.h"
 #include "engine/host.h"
 #include "engine/machine_state.h"
 #include "engine/pc_keys.h"
+#include "programming/program_view.h"
 
 namespace oskel {
 
@@ -17,20 +20,70 @@ namespace oskel {
 // after their keys (f-shifted with the prefix f, g-shifted with g); their definitions
 // live in the folder of their subsystem.
 class Calculator : protected MachineState {
+    friend struct StateAccess;
+
 public:
     explicit Calculator(Host& host);
 
-    const MachineState& State() const { return *this; }
-    MachineState& State() { return *this; }
-    const DisplayModel& Screen() const { return Lcd; }
-    Host& GetHost() { return HostRef; }
+    // ---- What a front end uses -------------------------------------------------------
+    // A front end reads the display, the inspector windows' views and the state, and calls
+    // the commands below; it never writes the machine state. No command lets an exception
+    // escape: a floating-point fault shows its message box ("Floating point overflow."),
+    // any other failure is reported through Host::ShowMessage and changes nothing further.
 
-    // The host's decimal separator, used by every conversion between numbers and texts.
+    const MachineState& State() const { return *this; }
+    const DisplayModel& Screen() const { return Lcd; }
+    // The stack and register windows as of the last display refresh.
+    const RegisterView& RegisterWindows() const { return RegisterWindowView; }
+    // The program memory window as of its last refresh (Host::UpdateFrmProg).
+    const ProgramView& ProgramWindow() const { return ProgramWindowView; }
+    // The text "Copy to clipboard" puts on the clipboard.
+    std::string ClipboardText() const;
+
+    // Settings, before FormShow: the host's decimal separator (used by every conversion
+    // between numbers and texts) and the folder of the state file (empty: none is kept).
     char SystemDecimalSeparator() const { return DecimalSeparator; }
     void SetSystemDecimalSeparator(char separator);
+    void SetStateDirectory(const std::string& directory);
 
-    // Start-up: run mode, empty program, random generator seeded from the clock, blank display.
+    // The window is created with the command line's first argument: "/s" makes ON hide the
+    // application instead of closing it.
+    void FormCreate(std::string_view firstArgument);
+    // Start-up: run mode, empty program, random generator seeded from the clock, blank
+    // display, then the state file.
     void FormShow();
+    // The application closes: the state file is written. False when it could not be.
+    bool FormCloseQuery();
+
+    // A click on a key (f and g included), and a key of the PC keyboard by its virtual-key
+    // code (see pc_keys.h).
+    void Click(int keycode);
+    void FormKeyDown(int virtualKey, bool shiftDown);
+
+    // Menu and window commands.
+    void Copytoclipboard1Click();
+    // Puts a number text into X as if it had been keyed; false (and a message) when the
+    // text is no number.
+    bool PasteNumber(std::string_view text);
+    void ShowRunning1Click();
+    void Reinit1Click();
+    void RadixmarkComma1Click();
+    void RadixMarkDot1Click();
+    // The user selects a row of the program memory window: the pointer moves to its step.
+    void grdProgSelectCell(int row);
+    // Stops a running program from outside, as a key press would, without a key.
+    void StopRun();
+    // "Load program ...", "Save program as ...", and the state file: false after a failure,
+    // which is reported through Host::ShowMessage and changes nothing.
+    bool LoadProgram(const std::string& path);
+    bool SaveProgram(const std::string& path);
+    bool SaveOskel();
+    // Why the last of those three failed; nothing after a success.
+    std::error_code LastFileError() const { return FileError; }
+
+    // ---- The calculator's own operations, by subsystem -------------------------------
+
+    Host& GetHost() { return HostRef; }
 
     // The run timer: Timer1Enabled mirrors it, Timer1Interval is its interval.
     void EnableTimer1(bool enabled);
@@ -38,15 +91,12 @@ public:
     void EndRun();
 
     // Key input and shift keys
-    void Click(int keycode);            // a click on any key button: f and g included
     void Frame21tb1Click(int keycode);  // every key other than f and g
     void Frame21tb8Click();             // f
     void Frame21tb12Click();            // g
     void SetFShift(bool value);
     void SetGShift(bool value);
     void SetNoShift();
-    // A key of the PC keyboard, by its virtual-key code (see pc_keys.h).
-    void FormKeyDown(int virtualKey, bool shiftDown);
 
     // Decoding and dispatch
     int CheckValid(std::string_view text);
@@ -169,12 +219,6 @@ public:
     void gRTN();
     void fPSE();
     void fUser();
-    void ShowRunning1Click();
-
-    // Program files ("Load program ...", "Save program as ..."): false after a failure,
-    // which is reported through Host::ShowMessage and changes nothing.
-    bool LoadProgram(const std::string& path);
-    bool SaveProgram(const std::string& path);
 
     // Tests, flags and loop counters
     void fxEQy();
@@ -201,12 +245,7 @@ public:
     void RemoveDigit();
 
     // State file "Oskel0.ini" in the state directory
-    void SetStateDirectory(const std::string& directory);
-    bool SaveOskel();  // false when the file could not be written (reported to the user)
-    // Why the last program file or state file operation failed; nothing after a success.
-    std::error_code LastFileError() const { return FileError; }
     void GetPrevState();
-    void Reinit1Click();
 
     // Display formats
     void fFix();
@@ -223,11 +262,22 @@ public:
     void fPrefix();
     // A key pressed while an error message shows ends the message first.
     void EndErrorMessage();
-    // The text "Copy to clipboard" puts on the clipboard.
-    std::string ClipboardText() const;
-    void Copytoclipboard1Click();
 
 private:
+    // The error boundary of the front end's commands: a failure that leaves the command is
+    // reported, and the command returns what it returns by default (false, nothing).
+    template <class Command>
+    auto Guard(Command command) noexcept -> decltype(command());
+    void ReportFailure(const std::string& message);
+
+    // Commands
+    void SetRadixMark(char mark);
+    // Fill the inspector windows' views, then tell the host.
+    void UpdateFrmProg(bool full);
+    void UpdateRegisterWindows();
+    RegisterView RegisterWindowView;
+    ProgramView ProgramWindowView;
+
     // Key input
     bool RunInProgress() const { return Timer1Enabled || OperatingMode == Running; }
     bool DeferKey(PcKey key);
@@ -248,7 +298,7 @@ private:
     // Program execution
     // Copies the line at ProgramPointer into KeyBuffer and carries it out, as a tick does.
     void ExecuteProgramLine();
-    // Ends a run whose step raised a fault and reports the fault as a key would.
+    // Ends a run whose step failed and shows the failure's message box.
     void StopOnFault(const std::string& message);
     // GTO / GTO I, GSB / GSB I and the label keys A..E once the label code is known.
     void GoToLabel(const std::string& code);
@@ -280,5 +330,17 @@ private:
     std::string StateDirectory;  // empty: the state file is neither read nor written
     std::error_code FileError;
 };
+
+template <class Command>
+auto Calculator::Guard(Command command) noexcept -> decltype(command()) {
+    try {
+        return command();
+    } catch (const std::exception& failure) {
+        ReportFailure(FailureMessage(failure));
+    } catch (...) {
+        ReportFailure(UnknownFailureMessage());
+    }
+    return decltype(command())();
+}
 
 }  // namespace oskel

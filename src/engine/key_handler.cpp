@@ -22,9 +22,11 @@ bool StartsOwnSequence(int keycode) {
 }  // namespace
 
 void Calculator::Click(int keycode) {
-    if (keycode == Keycode::F) return Frame21tb8Click();
-    if (keycode == Keycode::G) return Frame21tb12Click();
-    Frame21tb1Click(keycode);
+    Guard([&] {
+        if (keycode == Keycode::F) return Frame21tb8Click();
+        if (keycode == Keycode::G) return Frame21tb12Click();
+        Frame21tb1Click(keycode);
+    });
 }
 
 void Calculator::SetFShift(bool value) {
@@ -70,12 +72,14 @@ void Calculator::PressShiftKey(int keycode) {
 }
 
 void Calculator::FormKeyDown(int virtualKey, bool shiftDown) {
-    const PcKey key = MapPcKey(virtualKey, shiftDown);
-    if (key.Action == PcKeyAction::None || DeferKey(key)) return;
-    if (key.Action == PcKeyAction::GShiftThenKey)
-        PressShiftedByUpArrow(key.Keycode);
-    else
-        Frame21tb1Click(key.Keycode);
+    Guard([&] {
+        const PcKey key = MapPcKey(virtualKey, shiftDown);
+        if (key.Action == PcKeyAction::None || DeferKey(key)) return;
+        if (key.Action == PcKeyAction::GShiftThenKey)
+            PressShiftedByUpArrow(key.Keycode);
+        else
+            Frame21tb1Click(key.Keycode);
+    });
 }
 
 // R↑ from the Up arrow: g takes the place of f, as the g key would, so that f pressed
@@ -181,13 +185,13 @@ void Calculator::HandleKey(int keycode) {
             if (number == InvalidSequence) KeyBuffer.clear();
             Display();
         }
-    } catch (const FloatFault& fault) {
+    } catch (const std::exception& failure) {
         // The operation is abandoned, but the next key must start afresh.
         KeyBuffer.clear();
         SetNoShift();
         LastKeyWasEnter = false;
         Display();
-        HostRef.ShowMessage(std::string(fault.what()) + ".");
+        ReportFailure(FailureMessage(failure));
     }
 }
 

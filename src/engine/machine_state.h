@@ -10,6 +10,10 @@ namespace oskel {
 // Operating modes of the calculator.
 enum OperatingModes : int { RunMode = 0, ProgramMode = 1, Running = 2 };
 
+// The angle mode and the display format, read from the state's flags and texts.
+enum class AngleMode { Degrees, Radians, Grads };
+enum class DisplayFormat { Fix, Sci, Eng };
+
 // Index of the index register I in Memory.
 inline constexpr int MemI = 20;
 
@@ -60,6 +64,22 @@ struct MachineState {
     bool OnKeyCloses = true;
     bool Timer1Enabled = false;
     int Timer1Interval = 10;  // milliseconds
+
+    AngleMode Angle() const {
+        if (Grads) return AngleMode::Grads;
+        return Rads ? AngleMode::Radians : AngleMode::Degrees;
+    }
+    DisplayFormat Format() const {
+        if (DisplayMode == "SCI") return DisplayFormat::Sci;
+        return DisplayMode == "ENG" ? DisplayFormat::Eng : DisplayFormat::Fix;
+    }
+
+    // What every operation does at its end: the number is finished, so the next digit
+    // starts a new one and lifts the stack.
+    void EndOperation() {
+        EntryInProgress = false;
+        StackLiftEnabled = true;
+    }
 };
 
 }  // namespace oskel

@@ -9,12 +9,12 @@ namespace {
 // a fault leaves the stack as it was.
 template <class Operation>
 void Combine(Calculator& calculator, Operation operation) {
-    MachineState& state = calculator.State();
+    MachineState& state = StateAccess::Of(calculator);
     state.LastX = state.Registers[0];
     const double result = StoreDouble(operation(state.Registers[1], state.Registers[0]));
     calculator.StackDown();
     state.Registers[0] = result;
-    EndOperation(state);
+    state.EndOperation();
 }
 
 }  // namespace

@@ -16,20 +16,20 @@ void Calculator::fPi() {
     // Directly after ENTER the constant replaces the copy ENTER made.
     if (!LastKeyWasEnter) Enter();
     Registers[0] = StoredPi;
-    EndOperation(*this);
+    EndOperation();
 }
 
 void Calculator::fRandom() {
     if (!LastKeyWasEnter) Enter();
     RandomSeed = RandomSeed * RandomMultiplier + RandomIncrement;  // modulo 2^32
     Registers[0] = static_cast<double>(RandomSeed / RandomRange);
-    EndOperation(*this);
+    EndOperation();
 }
 
 void Calculator::StoRandom() {
     // The low 32 bits of the 64-bit integer, in two's complement for a negative X.
     RandomSeed = static_cast<std::uint32_t>(CheckedTruncToInt64(Registers[0] * 1.0E9L));
-    EndOperation(*this);
+    EndOperation();
 }
 
 }  // namespace oskel

@@ -9,12 +9,12 @@ namespace oskel {
 // The two angle conversions ignore the angle mode and leave LAST X alone.
 void Calculator::fToRAD() {
     Registers[0] = StoreDouble(Registers[0] / 360.0L * 2 * PiExtended);
-    EndOperation(*this);
+    EndOperation();
 }
 
 void Calculator::gToDEG() {
     Registers[0] = StoreDouble(Registers[0] / TwoPiExtended * 360);
-    EndOperation(*this);
+    EndOperation();
 }
 
 void Calculator::fToRadSys() {
@@ -26,7 +26,7 @@ void Calculator::fToRadSys() {
     const double y = StoreDouble(std::sin(static_cast<long double>(theta)) * r);
     Registers[0] = x;
     Registers[1] = y;
-    EndOperation(*this);
+    EndOperation();
 }
 
 void Calculator::gToPolar() {
@@ -37,7 +37,7 @@ void Calculator::gToPolar() {
     const double theta = x == 0 && y == 0 ? 0.0 : StoreDouble(std::atan2(y, x));
     Registers[0] = r;
     Registers[1] = StoreDouble(PolarAngleFromRadians(theta, *this));
-    EndOperation(*this);
+    EndOperation();
 }
 
 }  // namespace oskel

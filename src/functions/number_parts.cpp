@@ -18,7 +18,7 @@ void Calculator::gDeltaPercent() {
         const double result = StoreDouble(CheckedDivide(Registers[0] - base, base) * 100);
         StackDown();
         Registers[0] = result;
-        EndOperation(*this);
+        EndOperation();
     });
 }
 

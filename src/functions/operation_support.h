@@ -2,21 +2,16 @@
 
 #include <string>
 
+#include "display/message_texts.h"
 #include "engine/calculator.h"
+#include "engine/state_access.h"
 #include "functions/float_fault.h"
 
 namespace oskel {
 
-// The error texts the functions show.
-inline const std::string MathError = "  Error 0  ";
-inline const std::string StatisticsError = "  Error 2  ";
-inline const std::string IndexError = "  Error 3  ";
-
-// Every function ends a number: the next digit starts a new one and lifts the stack.
-inline void EndOperation(MachineState& state) {
-    state.EntryInProgress = false;
-    state.StackLiftEnabled = true;
-}
+using MessageText::IndexError;
+using MessageText::MathError;
+using MessageText::StatisticsError;
 
 // Runs `body`; a floating-point fault inside it is shown as `message` instead of leaving
 // the operation, and whatever `body` had not yet stored stays as it was.
@@ -33,10 +28,10 @@ void Guarded(Calculator& calculator, const std::string& message, Body body) {
 // A fault leaves X as it was.
 template <class Function>
 void ReplaceX(Calculator& calculator, Function function) {
-    MachineState& state = calculator.State();
+    MachineState& state = StateAccess::Of(calculator);
     state.LastX = state.Registers[0];
     state.Registers[0] = StoreDouble(function(static_cast<long double>(state.Registers[0])));
-    EndOperation(state);
+    state.EndOperation();
 }
 
 // The same under a guard that shows `message` for any fault.

@@ -9,7 +9,7 @@ namespace oskel {
 namespace {
 
 // The text 10^x shows for every fault instead of an error number.
-const std::string TenPowerError = " 9.99999 99";
+const std::string& TenPowerError = MessageText::TenPowerOverflow;
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void Calculator::RaiseToNPower() {
         const double result = StoreDouble(Power(Registers[1], Registers[0]));
         StackDown();
         Registers[0] = result;
-        EndOperation(*this);
+        EndOperation();
     });
 }
 

@@ -88,7 +88,7 @@ double Combinations(const CountArguments& a) {
 
 template <class Count>
 void ReplaceXByCount(Calculator& calculator, Count count) {
-    MachineState& state = calculator.State();
+    MachineState& state = StateAccess::Of(calculator);
     state.LastX = state.Registers[0];
     const std::optional<CountArguments> arguments = ReadCountArguments(state);
     if (!arguments) {
@@ -96,7 +96,7 @@ void ReplaceXByCount(Calculator& calculator, Count count) {
         return;
     }
     state.Registers[0] = count(*arguments);
-    EndOperation(state);
+    state.EndOperation();
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ void Calculator::fFaculteit() {
         return;
     }
     Registers[0] = Factorial(x);
-    EndOperation(*this);
+    EndOperation();
 }
 
 void Calculator::fPyx() {

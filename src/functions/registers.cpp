@@ -29,13 +29,13 @@ bool IsRegister(int index) {
 // register op value, computed in extended precision; a fault leaves the register as it was.
 template <class Operation>
 void Combine(Calculator& calculator, int index, double value, Operation operation) {
-    MachineState& state = calculator.State();
+    MachineState& state = StateAccess::Of(calculator);
     if (!IsRegister(index)) {
         calculator.Error(IndexError);
         return;
     }
     state.Memory[index] = StoreDouble(operation(state.Memory[index], value));
-    EndOperation(state);
+    state.EndOperation();
 }
 
 // The indirect form of a register operation: I chooses the register.
@@ -47,7 +47,7 @@ void Indirect(Calculator& calculator, int highest, Action action) {
         return;
     }
     action(*index);
-    EndOperation(calculator.State());
+    StateAccess::Of(calculator).EndOperation();
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ void Calculator::RCL(int index) {
     // A recall always lifts the stack, also right after ENTER.
     Enter();
     Registers[0] = Memory[index];
-    EndOperation(*this);
+    EndOperation();
 }
 
 void Calculator::RCLI() {
@@ -93,12 +93,12 @@ void Calculator::RCLI() {
 
 void Calculator::fExchangeXI() {
     std::swap(Registers[0], Memory[MemI]);
-    EndOperation(*this);
+    EndOperation();
 }
 
 void Calculator::fClearReg() {
     Memory = {};
-    EndOperation(*this);
+    EndOperation();
 }
 
 void Calculator::Sto_i() {

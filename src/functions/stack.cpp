@@ -33,7 +33,7 @@ void Calculator::RollDown() {
     const double oldX = Registers[0];
     StackDown();
     Registers[3] = oldX;
-    EndOperation(*this);
+    EndOperation();
 }
 
 void Calculator::gRollUp() {
@@ -42,12 +42,12 @@ void Calculator::gRollUp() {
     Registers[2] = Registers[1];
     Registers[1] = Registers[0];
     Registers[0] = oldT;
-    EndOperation(*this);
+    EndOperation();
 }
 
 void Calculator::ExchangeXY() {
     std::swap(Registers[0], Registers[1]);
-    EndOperation(*this);
+    EndOperation();
 }
 
 void Calculator::gClearx() {
@@ -61,7 +61,7 @@ void Calculator::gClearx() {
 void Calculator::gLastX() {
     Enter();
     Registers[0] = LastX;
-    EndOperation(*this);
+    EndOperation();
 }
 
 }  // namespace oskel

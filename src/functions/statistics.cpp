@@ -57,7 +57,7 @@ void Accumulate(MachineState& state, long double sign) {
     r[SumY2] = StoreDouble(r[SumY2] + sign * (y * y));
     r[SumXY] = StoreDouble(r[SumXY] + sign * (x * y));
     state.Registers[0] = r[N];
-    EndOperation(state);
+    state.EndOperation();
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ void Calculator::gSigmaMinus() {
 void Calculator::fClearSigma() {
     Registers = {};
     for (int i = N; i <= SumXY; ++i) Memory[i] = 0;
-    EndOperation(*this);
+    EndOperation();
 }
 
 void Calculator::gMeanX() {
@@ -84,7 +84,7 @@ void Calculator::gMeanX() {
         const double meanY = StoreDouble(CheckedDivide(Memory[SumY], Memory[N]));
         Registers[0] = meanX;
         Registers[1] = meanY;
-        EndOperation(*this);
+        EndOperation();
     });
 }
 
@@ -98,7 +98,7 @@ void Calculator::gStandardDev() {
         Enter();
         Registers[0] = sx;
         Registers[1] = sy;
-        EndOperation(*this);
+        EndOperation();
     });
 }
 
@@ -107,7 +107,7 @@ void Calculator::fLR() {
         const Line line = FitLine(Memory);
         Registers[0] = line.Intercept;
         Registers[1] = line.Slope;
-        EndOperation(*this);
+        EndOperation();
     });
 }
 
@@ -121,7 +121,7 @@ void Calculator::fyr() {
         Registers[0] = estimate;
         // With all y equal there is no correlation: the error comes with ŷ already in X.
         Registers[1] = Correlation(Memory);
-        EndOperation(*this);
+        EndOperation();
     });
 }
 
@@ -130,7 +130,7 @@ void Calculator::RCLSigma() {
     Registers[0] = Memory[SumY];
     Enter();
     Registers[0] = Memory[SumX];
-    EndOperation(*this);
+    EndOperation();
 }
 
 }  // namespace oskel

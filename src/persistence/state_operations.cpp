@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "display/message_texts.h"
 #include "display/number_text.h"
 #include "engine/calculator.h"
 #include "persistence/ini_file.h"
@@ -47,7 +48,7 @@ void Calculator::GetPrevState() {
 
 void Calculator::RefreshAfterStateRead(bool programLinesChanged) {
     HostRef.SetRadixMarkChecks(RadixMark);
-    HostRef.UpdateFrmProg(programLinesChanged);
+    UpdateFrmProg(programLinesChanged);
     EntryText = GeneralNumberText(Registers[0], 15, DecimalSeparator).substr(0, 12);
     Display();
 }
@@ -57,7 +58,7 @@ void Calculator::Reinit1Click() {
     Program.clear();
     ProgramPointer = 0;
     ProgramName = "(none)";
-    HostRef.UpdateFrmProg(true);
+    UpdateFrmProg(true);
     if (!StateDirectory.empty()) {
         std::error_code error;
         fs::remove(StateFilePath(StateDirectory), error);
@@ -68,7 +69,7 @@ void Calculator::Reinit1Click() {
     // A return address into the discarded program would send a later RTN astray.
     ReturnStack.clear();
     OperatingMode = RunMode;
-    Error("  Pr Error ");
+    Error(MessageText::ReinitError);
 }
 
 }  // namespace oskel

@@ -11,8 +11,7 @@ namespace {
 
 void SkipUnless(MachineState& state, bool carryOn) {
     if (!carryOn) ++state.ProgramPointer;
-    state.StackLiftEnabled = true;
-    state.EntryInProgress = false;
+    state.EndOperation();
 }
 
 bool IsFlag(int flag) {
@@ -48,16 +47,14 @@ void Calculator::gxLT0() {
 
 void Calculator::gSF(int flag) {
     if (IsFlag(flag)) Flags[flag] = true;
-    EntryInProgress = false;
-    StackLiftEnabled = true;
-    HostRef.UpdateFrmProg(false);
+    EndOperation();
+    UpdateFrmProg(false);
 }
 
 void Calculator::gCF(int flag) {
     if (IsFlag(flag)) Flags[flag] = false;
-    EntryInProgress = false;
-    StackLiftEnabled = true;
-    HostRef.UpdateFrmProg(false);
+    EndOperation();
+    UpdateFrmProg(false);
 }
 
 void Calculator::gCheckF(int flag) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "display/message_texts.h"
 #include "engine/calculator.h"
 #include "programming/label_search.h"
 
@@ -14,7 +15,7 @@ namespace {
 // Far beyond any real nesting, but a program that calls itself without end stops here
 // instead of filling the memory.
 constexpr std::size_t MostReturnAddresses = 1'000'000;
-const std::string ReturnStackFullError = "  Error 5  ";
+const std::string& ReturnStackFullError = MessageText::ReturnStackError;
 
 // The label code of a GTO or GSB line: at most two characters after its first blank.
 std::string LabelOperand(std::string_view line) {
@@ -41,8 +42,7 @@ void Calculator::fLBL() {}
 
 void Calculator::GTO() {
     if (OperatingMode == ProgramMode) return;
-    StackLiftEnabled = true;
-    EntryInProgress = false;
+    EndOperation();
     if (OperatingMode == Running) {
         GoToLabel(LabelOperand(CurrentLine(Program, ProgramPointer)));
     } else {
@@ -53,8 +53,7 @@ void Calculator::GTO() {
 
 void Calculator::GSB() {
     if (OperatingMode == ProgramMode) return;
-    StackLiftEnabled = true;
-    EntryInProgress = false;
+    EndOperation();
     if (OperatingMode == Running) {
         CallLabel(TrimBlanks(LabelOperand(CurrentLine(Program, ProgramPointer))));
     } else {
@@ -67,8 +66,7 @@ void Calculator::GSB() {
 
 void Calculator::GTOI() {
     if (OperatingMode == ProgramMode) return;
-    StackLiftEnabled = true;
-    EntryInProgress = false;
+    EndOperation();
     // Keyed, GTO I finds its label from the top, as keyed GTO does.
     if (OperatingMode != Running) ProgramPointer = 0;
     GoToLabel(IndirectLabelCode(Memory[MemI]));
@@ -76,8 +74,7 @@ void Calculator::GTOI() {
 
 void Calculator::GSBI() {
     if (OperatingMode == ProgramMode) return;
-    StackLiftEnabled = true;
-    EntryInProgress = false;
+    EndOperation();
     if (OperatingMode != Running) ProgramPointer = 0;
     CallLabel(IndirectLabelCode(Memory[MemI]));
 }
@@ -85,10 +82,10 @@ void Calculator::GSBI() {
 void Calculator::GoToLabel(const std::string& code) {
     ProgramPointer = code.empty() ? -1 : FindLabel(Program, LabelLine(code), ProgramPointer);
     if (ProgramPointer < 0) {
-        Error("  Error 4  ");
+        Error(MessageText::LabelError);
         return;
     }
-    HostRef.UpdateFrmProg(false);
+    UpdateFrmProg(false);
 }
 
 void Calculator::CallLabel(const std::string& code) {
@@ -99,7 +96,7 @@ void Calculator::CallLabel(const std::string& code) {
     const int returnAddress = ProgramPointer;
     ProgramPointer = code.empty() ? -1 : FindLabel(Program, LabelLine(code), ProgramPointer);
     if (ProgramPointer < 0) {
-        Error("  Error 4  ");  // a failed call leaves no return address behind
+        Error(MessageText::LabelError);  // a failed call leaves no return address behind
         return;
     }
     if (OperatingMode == Running) {
@@ -110,30 +107,27 @@ void Calculator::CallLabel(const std::string& code) {
 }
 
 void Calculator::gRTN() {
-    HostRef.UpdateFrmProg(false);
+    UpdateFrmProg(false);
     if (ReturnStack.empty()) {
         StopRequested = true;
         KeyBuffer.clear();
         ProgramPointer = 0;
-        EntryInProgress = false;
-        StackLiftEnabled = true;
+        EndOperation();
         Display();
         return;
     }
     ProgramPointer = ReturnStack.front();
     ReturnStack.pop_front();
     // A number keyed in the subroutine ends there, as at every other return.
-    EntryInProgress = false;
-    StackLiftEnabled = true;
+    EndOperation();
 }
 
 void Calculator::StartAtLabel(const std::string& code) {
-    EntryInProgress = false;
-    StackLiftEnabled = true;
+    EndOperation();
     ProgramPointer = FindLine(Program, LabelLine(code));
     if (ProgramPointer < 0) {
         ProgramPointer = 0;
-        Error("  Error 4  ");
+        Error(MessageText::LabelError);
         return;
     }
     if (OperatingMode != Running) RunProg();

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "display/message_texts.h"
 #include "engine/calculator.h"
 
 namespace oskel {
@@ -22,7 +23,7 @@ void Calculator::StoreProgramStep() {
     const int index = std::clamp(ProgramPointer, 0, lineCount);
     Program.insert(Program.begin() + index, std::string(TrimBlanks(KeyBuffer)));
     ProgramPointer = index + 1;
-    HostRef.UpdateFrmProg(true);
+    UpdateFrmProg(true);
     HostRef.ProcessMessages();
 }
 
@@ -31,7 +32,7 @@ void Calculator::DeleteProgramStep() {
     if (ProgramPointer <= 0 || ProgramPointer > static_cast<int>(Program.size())) return;
     Program.erase(Program.begin() + (ProgramPointer - 1));
     --ProgramPointer;
-    HostRef.UpdateFrmProg(true);
+    UpdateFrmProg(true);
 }
 
 void Calculator::gBST() {
@@ -41,7 +42,7 @@ void Calculator::gBST() {
     } else {
         ProgramPointer = 0;
     }
-    HostRef.UpdateFrmProg(false);
+    UpdateFrmProg(false);
     Display();
 }
 
@@ -62,18 +63,17 @@ void Calculator::fClearPRGM() {
         Program.clear();
         ProgramPointer = 0;
         ProgramName = "(none)";
-        HostRef.UpdateFrmProg(true);
+        UpdateFrmProg(true);
     } else if (OperatingMode == RunMode) {
         ProgramPointer = std::min(1, static_cast<int>(Program.size()));
-        HostRef.UpdateFrmProg(false);
-        EntryInProgress = false;
-        StackLiftEnabled = true;
+        UpdateFrmProg(false);
+        EndOperation();
     }
 }
 
 void Calculator::gMem() {
     const long long freeSteps = 999 - static_cast<long long>(Program.size());
-    Error(" P-" + std::to_string(freeSteps) + ", r- " + RadixMark + "9");
+    Error(MessageText::Memory(freeSteps, RadixMark));
 }
 
 }  // namespace oskel

@@ -24,7 +24,7 @@ bool Calculator::LoadProgram(const std::string& path) {
     Program = std::move(contents.Lines);
     ProgramPointer = Program.empty() ? 0 : 1;
     ProgramName = FileNameOf(path);
-    HostRef.UpdateFrmProg(true);
+    UpdateFrmProg(true);
     Display();
     return true;
 }
@@ -36,7 +36,7 @@ bool Calculator::SaveProgram(const std::string& path) {
         return false;
     }
     ProgramName = FileNameOf(path);
-    HostRef.UpdateFrmProg(false);  // the window shows the program's name
+    UpdateFrmProg(false);  // the window shows the program's name
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The run loop: one program line per tick of the run timer; R/S, PSE, USER.
 #include <exception>
 
+#include "display/message_texts.h"
 #include "engine/calculator.h"
 #include "engine/scoped_value.h"
 #include "functions/float_fault.h"
@@ -33,7 +34,7 @@ void Calculator::Timer1Timer() {
         return;
     }
     if (ShowRunningMessage) {
-        StdMsg("  Running  ");
+        StdMsg(MessageText::Running);
         if (OperatingMode != Running || StopRequested) return;
     }
     if (ProgramPointer < 0 || ProgramPointer >= static_cast<int>(Program.size())) {
@@ -42,12 +43,9 @@ void Calculator::Timer1Timer() {
     }
     try {
         ExecuteProgramLine();
-    } catch (const FloatFault& fault) {
+    } catch (const std::exception& failure) {
         ++ProgramPointer;  // program mode then shows the failing step
-        StopOnFault(fault.what());
-        return;
-    } catch (const std::exception&) {
-        StopRequested = true;  // any other failure ends the run quietly at the next tick
+        StopOnFault(FailureMessage(failure));
         return;
     }
     ++ProgramPointer;
@@ -57,7 +55,7 @@ void Calculator::Timer1Timer() {
         if (OperatingMode == Running) OperatingMode = RunMode;
         Display();
     }
-    HostRef.UpdateFrmProg(false);
+    UpdateFrmProg(false);
     HostRef.ProcessMessages();
 }
 
@@ -70,9 +68,9 @@ void Calculator::ExecuteProgramLine() {
 void Calculator::StopOnFault(const std::string& message) {
     EndRun();
     KeyBuffer.clear();
-    HostRef.UpdateFrmProg(false);
+    UpdateFrmProg(false);
     Display();
-    HostRef.ShowMessage(message + ".");
+    ReportFailure(message);
 }
 
 void Calculator::RS() {
@@ -80,8 +78,7 @@ void Calculator::RS() {
     const bool wasRunning = Timer1Enabled;
     EnableTimer1(false);
     StopRequested = true;
-    StackLiftEnabled = true;
-    EntryInProgress = false;
+    EndOperation();
     KeyBuffer.clear();
     Display();
     OperatingMode = RunMode;
@@ -91,12 +88,11 @@ void Calculator::RS() {
 void Calculator::fPSE() {
     const bool wasRunning = Timer1Enabled;
     EnableTimer1(false);  // no step runs during the pause
-    HostRef.UpdateFrmProg(false);
+    UpdateFrmProg(false);
     Display();
     Delay(1000);
     if (!wasRunning) {
-        EntryInProgress = false;
-        StackLiftEnabled = true;
+        EndOperation();
     } else if (OperatingMode == Running) {
         // Unless a key pressed during the pause has ended the run.
         EnableTimer1(true);

@@ -1,4 +1,5 @@
 // SST: one step forward; in run mode the step is also shown and carried out.
+#include "display/message_texts.h"
 #include "engine/calculator.h"
 #include "engine/scoped_value.h"
 
@@ -10,7 +11,7 @@ void Calculator::SST() {
     const ScopedValue step(SingleStepInProgress, true);
     const int lineCount = static_cast<int>(Program.size());
     if (lineCount == 0) {
-        ShowProgStep(" 000-");
+        ShowProgStep(MessageText::StepZero);
         return;
     }
     if (OperatingMode != ProgramMode) {
@@ -22,7 +23,7 @@ void Calculator::SST() {
         ExecuteProgramLine();
     }
     ++ProgramPointer;
-    HostRef.UpdateFrmProg(false);
+    UpdateFrmProg(false);
     if (ProgramPointer > lineCount) ProgramPointer = 1;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "display/screen_text.h"
+#include "engine/state_access.h"
 #include "support/calculator_fixture.h"
 
 namespace oskel::testing {
@@ -36,7 +37,7 @@ protected:
         Mutable().GroupMark = '.';
     }
 
-    MachineState& Mutable() { return Calc.State(); }
+    MachineState& Mutable() { return StateAccess::Of(Calc); }
 };
 
 }  // namespace oskel::testing

@@ -5,6 +5,7 @@
 
 #include "engine/keystroke_decoder.h"
 #include "engine/operation_table.h"
+#include "engine/state_access.h"
 #include "support/calculator_fixture.h"
 
 namespace oskel {
@@ -16,10 +17,10 @@ protected:
 
     // Carries out a decoded sequence the way the key handler leaves it in KeyBuffer.
     void Run(const std::string& sequence) {
-        Calc.State().KeyBuffer = sequence;
+        StateAccess::Of(Calc).KeyBuffer = sequence;
         Calc.Execute(Calc.CheckValid(sequence));
     }
-    MachineState& Mutable() { return Calc.State(); }
+    MachineState& Mutable() { return StateAccess::Of(Calc); }
 };
 
 struct RegisterCase {
@@ -125,8 +126,8 @@ TEST_F(ExecuteTest, OnClosesOrHidesAndStopsTheTimer) {
 
     HeadlessHost host;
     Calculator calc(host);
-    calc.State().OnKeyCloses = false;
-    calc.State().KeyBuffer = "42 21 41";
+    StateAccess::Of(calc).OnKeyCloses = false;
+    StateAccess::Of(calc).KeyBuffer = "42 21 41";
     calc.Execute(41);
     EXPECT_TRUE(host.Hidden);
     EXPECT_FALSE(host.Closed);

@@ -7,6 +7,7 @@
 #include "engine/keyboard.h"
 #include "engine/keystroke_decoder.h"
 #include "engine/pc_keys.h"
+#include "engine/state_access.h"
 #include "support/calculator_fixture.h"
 
 namespace oskel {
@@ -19,7 +20,7 @@ class KeyHandlerTest : public testing::CalculatorFixture {
 protected:
     KeyHandlerTest() { Host.Messages.clear(); }
 
-    MachineState& Mutable() { return Calc.State(); }
+    MachineState& Mutable() { return StateAccess::Of(Calc); }
     bool Shown(const std::string& message) const {
         return std::find(Host.Messages.begin(), Host.Messages.end(), message) != Host.Messages.end();
     }

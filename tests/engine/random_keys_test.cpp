@@ -33,14 +33,16 @@ public:
         Calc.reset();
         Host = std::make_unique<HeadlessHost>();
         Calc = std::make_unique<Calculator>(*Host);
-        Calc->FormShow();
         // Every other calculator hides instead of closing, and goes on after ON; the
         // separators change with every second calculator.
-        Calc->State().OnKeyCloses = ++Restarts % 2 == 1;
+        Calc->FormCreate(++Restarts % 2 == 1 ? "" : "/s");
+        Calc->FormShow();
         const bool comma = Restarts % 4 >= 2;
         Calc->SetSystemDecimalSeparator(comma ? ',' : '.');
-        Calc->State().RadixMark = comma ? '.' : ',';
-        Calc->State().GroupMark = comma ? ',' : '.';
+        if (comma)
+            Calc->RadixMarkDot1Click();
+        else
+            Calc->RadixmarkComma1Click();
         BothEntryFlags = false;
     }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/state_access.h"
 #include "functions/float_fault.h"
 #include "support/calculator_fixture.h"
 
@@ -16,7 +17,7 @@ class FunctionsTest : public CalculatorFixture {
 protected:
     FunctionsTest() { Host.Messages.clear(); }  // what start-up showed
 
-    MachineState& Machine() { return Calc.State(); }
+    MachineState& Machine() { return StateAccess::Of(Calc); }
 
     void SetStack(double x, double y = 0, double z = 0, double t = 0) { Machine().Registers = {x, y, z, t}; }
     void SetAngleMode(AngleMode mode) {

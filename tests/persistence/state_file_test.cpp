@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "engine/state_access.h"
 #include "state_test_support.h"
 
 namespace oskel {
@@ -346,7 +347,7 @@ TEST(StateFileWithoutDirectory, NothingIsReadOrWritten) {
     testing::RecordingHost host;
     Calculator calc(host);
     calc.FormShow();
-    calc.State().Registers[0] = 5;
+    StateAccess::Of(calc).Registers[0] = 5;
     EXPECT_TRUE(calc.SaveOskel());
     calc.GetPrevState();
     ExpectStartValues(calc.State());

@@ -9,6 +9,7 @@
 
 #include "engine/calculator.h"
 #include "engine/headless_host.h"
+#include "engine/state_access.h"
 #include "temp_directory.h"
 
 namespace oskel::testing {
@@ -32,7 +33,7 @@ struct ApplicationRun {
         Calc.SetStateDirectory(stateDirectory);
         Calc.FormShow();
     }
-    MachineState& State() { return Calc.State(); }
+    MachineState& State() { return StateAccess::Of(Calc); }
 
     RecordingHost Host;
     Calculator Calc{Host};

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/state_access.h"
 #include "support/calculator_fixture.h"
 
 namespace oskel::testing {
@@ -29,11 +30,11 @@ protected:
         Keys({"43 31"});
         Keys(steps);
         Keys({"43 31"});
-        Calc.State().ProgramPointer = 0;
+        StateAccess::Of(Calc).ProgramPointer = 0;
     }
 
-    void SetProgram(std::vector<std::string> lines) { Calc.State().Program = std::move(lines); }
-    MachineState& Mutable() { return Calc.State(); }
+    void SetProgram(std::vector<std::string> lines) { StateAccess::Of(Calc).Program = std::move(lines); }
+    MachineState& Mutable() { return StateAccess::Of(Calc); }
     int Pointer() const { return State().ProgramPointer; }
     const std::vector<std::string>& Program() const { return State().Program; }
 

@@ -4,6 +4,7 @@
 
 #include "engine/calculator.h"
 #include "engine/headless_host.h"
+#include "engine/state_access.h"
 
 namespace oskel {
 namespace {
@@ -16,9 +17,7 @@ public:
 
 class WindowRefreshTest : public ::testing::Test {
 protected:
-    WindowRefreshTest() {
-        Calc.FormShow();
-    }
+    WindowRefreshTest() { Calc.FormShow(); }
 
     // The refreshes that the keys asked for.
     std::vector<bool> RefreshesOf(std::initializer_list<int> keys) {
@@ -40,7 +39,7 @@ TEST_F(WindowRefreshTest, LinesChangedRefreshInFull) {
 }
 
 TEST_F(WindowRefreshTest, PointerAndFlagsRefreshOnlyThemselves) {
-    Calc.State().Program = {"1", "2"};
+    StateAccess::Of(Calc).Program = {"1", "2"};
     EXPECT_EQ(RefreshesOf({43, 21}), std::vector<bool>{false});
     EXPECT_EQ(RefreshesOf({43, 4, 3}), std::vector<bool>{false});
     EXPECT_EQ(RefreshesOf({43, 5, 3}), std::vector<bool>{false});
