@@ -84,7 +84,7 @@ void DrawFittedText(QPainter& painter, const QRectF& box, const QString& text, i
                     const QColor& colour) {
     painter.setFont(FittedFont(text, preferred, smallest, box.width()));
     painter.setPen(colour);
-    painter.drawText(box, Qt::AlignCenter, text);
+    painter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, text);
 }
 
 // Keys side by side whose f labels begin with the same word ("CLEAR Σ", "CLEAR PRGM" ...)
@@ -119,7 +119,7 @@ std::vector<Bracket> Brackets() {
             continue;
         }
         const QRectF place = KeyPlace(key);
-        const QRectF band(place.left(), place.top() - 16.5, place.width(), 7);
+        const QRectF band(place.left(), place.top() - 15.5, place.width(), 6);
         if (previous != nullptr && previous->Row == key.Row && FirstWord(*previous) == FirstWord(key))
             brackets.back().Span = brackets.back().Span.united(band);
         else
@@ -130,7 +130,7 @@ std::vector<Bracket> Brackets() {
 }
 
 void PaintBracket(QPainter& painter, const Bracket& bracket, const QColor& colour) {
-    const QFont font = LabelFont(7);
+    const QFont font = LabelFont(8);
     const qreal textWidth = QFontMetricsF(font).horizontalAdvance(bracket.Word) + 6;
     const QRectF span = bracket.Span.adjusted(1, 0, -1, 0);
     const qreal line = span.center().y() + 0.5;
@@ -140,7 +140,7 @@ void PaintBracket(QPainter& painter, const Bracket& bracket, const QColor& colou
     painter.drawPolyline(QPolygonF({{span.left(), line + 3}, {span.left(), line}, {gapLeft, line}}));
     painter.drawPolyline(QPolygonF({{gapRight, line}, {span.right(), line}, {span.right(), line + 3}}));
     painter.setFont(font);
-    painter.drawText(span, Qt::AlignCenter, bracket.Word);
+    painter.drawText(span, Qt::AlignCenter | Qt::TextDontClip, bracket.Word);
 }
 
 void PaintFLabel(QPainter& painter, const KeyDescription& key, const QColor& colour) {
@@ -179,7 +179,8 @@ void PaintFace(QPainter& painter, const KeyDescription& key, const QRectF& top, 
         painter.setPen(colour);
         qreal y = top.center().y() - step * static_cast<qreal>(face.size()) / 2;
         for (QChar letter : face) {
-            painter.drawText(QRectF(top.left(), y, top.width(), step), Qt::AlignCenter, QString(letter));
+            painter.drawText(QRectF(top.left(), y, top.width(), step), Qt::AlignCenter | Qt::TextDontClip,
+                             QString(letter));
             y += step;
         }
         return;
@@ -247,11 +248,11 @@ void PaintKeyboard(QPainter& painter, QSize size, ShiftPicture picture) {
     painter.setRenderHint(QPainter::TextAntialiasing);
     const PictureLook look = LookOf(picture);
     PaintBody(painter, size);
-    for (const Bracket& bracket : Brackets()) PaintBracket(painter, bracket, look.FLabel);
     for (const KeyDescription& key : Keyboard()) {
         PaintFLabel(painter, key, look.FLabel);
         PaintKey(painter, key, look, false);
     }
+    for (const Bracket& bracket : Brackets()) PaintBracket(painter, bracket, look.FLabel);
 }
 
 void PaintPressedKey(QPainter& painter, const KeyDescription& key, ShiftPicture picture) {
