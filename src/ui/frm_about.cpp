@@ -1,0 +1,124 @@
+#include "ui/frm_about.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTextBrowser>
+
+// The note is linked in from a static library, which keeps its resources only when asked.
+static void LoadAboutResources() {
+    Q_INIT_RESOURCE(about);
+}
+
+namespace oskel::ui {
+
+namespace {
+
+constexpr QRect NotePlace{16, 8, 281, 173};
+constexpr int LabelLeft = 172;
+constexpr int LabelWidth = 125;
+constexpr int LabelHeight = 13;
+
+void ShowMessageBox(QWidget* parent, const QString& text) {
+    QMessageBox::information(parent, QGuiApplication::applicationDisplayName(), text);
+}
+
+QString AboutNote() {
+    LoadAboutResources();
+    QFile note(QStringLiteral(":/about/note.html"));
+    return note.open(QIODevice::ReadOnly) ? QString::fromUtf8(note.readAll()) : QString();
+}
+
+// The hourglass while the version is fetched, whatever way the fetch ends.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace
+
+TfrmAboutR::TfrmAboutR(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      Message(ShowMessageBox),
+      RichEdit1(new QTextBrowser(this)),
+      BitBtn1(new QPushButton(QStringLiteral("Check"), this)),
+      BitBtn2(new QPushButton(QStringLiteral("OK"), this)) {
+    setObjectName(QStringLiteral("frmAboutR"));
+    setWindowTitle(QStringLiteral("About"));
+    QFont font = this->font();
+    font.setPointSize(8);
+    setFont(font);
+    setFixedSize(311, 298);
+
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setGeometry(NotePlace);
+    RichEdit1->setFrameShape(QFrame::NoFrame);
+    RichEdit1->setFocusPolicy(Qt::NoFocus);
+    QPalette windowColoured = RichEdit1->palette();
+    windowColoured.setColor(QPalette::Base, windowColoured.color(QPalette::Window));
+    RichEdit1->setPalette(windowColoured);
+    RichEdit1->setOpenLinks(false);
+
+    AddLabel("Label1", QStringLiteral("Program version"), 188);
+    AddLabel("lblVersion", QStringLiteral("1.2.7"), 204);
+    AddLabel("Label2", QStringLiteral("Current version available"), 260);
+    Label3 = AddLabel("Label3", QStringLiteral("Not checked"), 276);
+
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(192, 228, 75, 25);
+    BitBtn1->setAutoDefault(false);
+    connect(BitBtn1, &QPushButton::clicked, this, &TfrmAboutR::BitBtn1Click);
+
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setGeometry(24, 264, 105, 25);
+    BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    BitBtn2->setDefault(true);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QLabel* TfrmAboutR::AddLabel(const char* name, const QString& text, int top) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(LabelLeft, top, LabelWidth, LabelHeight);
+    return label;
+}
+
+void TfrmAboutR::showEvent(QShowEvent* event) {
+    RichEdit1->setHtml(AboutNote());
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    QDialog::showEvent(event);
+    BitBtn2->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmAboutR::BitBtn1Click() {
+    VersionAnswer answer;
+    {
+        const WaitCursor hourglass;
+        BitBtn1->setEnabled(false);  // the window keeps answering while it waits
+        answer = Check.Fetch();
+        BitBtn1->setEnabled(true);
+    }
+    switch (answer.Result) {
+        case VersionAnswer::Kind::Version:
+            Label3->setText(answer.Text);
+            break;
+        case VersionAnswer::Kind::Unreachable:
+            Message(this, QStringLiteral("Connection to site impossible at this moment."));
+            Label3->clear();
+            break;
+        case VersionAnswer::Kind::Malformed:
+            Message(this, answer.Text);
+            break;
+    }
+}
+
+}  // namespace oskel::ui

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+#include "ui/version_check.h"
+
+class QLabel;
+class QPushButton;
+class QTextBrowser;
+
+namespace oskel::ui {
+
+// "About": a note on the program, its version, and on request the version on offer.
+// Created once; the fetched version stays shown between openings. The controls carry
+// their names as object names (RichEdit1, lblVersion, BitBtn1, Label3, BitBtn2, ...).
+class TfrmAboutR : public QDialog {
+public:
+    // A modal message with an OK button (the default one; tests put their own).
+    using MessageFunction = std::function<void(QWidget* parent, const QString& text)>;
+
+    explicit TfrmAboutR(QWidget* parent = nullptr);
+
+    // "Check": fetches the version document and shows its version.
+    void BitBtn1Click();
+
+    VersionCheck& Checker() { return Check; }
+    void SetMessageFunction(MessageFunction message) { Message = std::move(message); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QLabel* AddLabel(const char* name, const QString& text, int top);
+
+    VersionCheck Check;
+    MessageFunction Message;
+    QTextBrowser* RichEdit1;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    QLabel* Label3 = nullptr;
+};
+
+}  // namespace oskel::ui

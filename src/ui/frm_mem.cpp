@@ -1,0 +1,12 @@
+#include "ui/frm_mem.h"
+
+#include "engine/calculator.h"
+
+namespace oskel::ui {
+
+TfrmMem::TfrmMem(const Calculator& calc, QtHost& host, QWidget* mainWindow)
+    : ValueWindow(
+          QStringLiteral("Memory"), [&calc] { return calc.RegisterWindows().MemoryRows(); },
+          {.LabelWidth = 20, .ValueWidth = 130, .RowHeight = 18}, host, mainWindow) {}
+
+}  // namespace oskel::ui

@@ -1,0 +1,134 @@
+#include "ui/frm_prog_mem.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "engine/calculator.h"
+#include "ui/program_table_model.h"
+#include "ui/qt_host.h"
+#include "ui/tool_window.h"
+
+namespace oskel::ui {
+
+namespace {
+
+constexpr int FlagCount = 10;
+constexpr int StepRowHeight = 17;
+constexpr int FlagRowHeight = 18;
+constexpr int FlagStripHeight = 23;
+constexpr int FirstWidth = 190;
+constexpr int FirstHeight = 320;
+
+// Fixed rows and columns, no headers, no editing, no selection colour: what every grid
+// of this window shares.
+void SetUpGrid(QTableView& grid, int rowHeight) {
+    grid.horizontalHeader()->hide();
+    grid.verticalHeader()->hide();
+    grid.verticalHeader()->setMinimumSectionSize(0);
+    grid.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid.verticalHeader()->setDefaultSectionSize(rowHeight);
+    grid.horizontalHeader()->setMinimumSectionSize(0);
+    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid.setSelectionMode(QAbstractItemView::NoSelection);
+    grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid.setFocusPolicy(Qt::NoFocus);
+    grid.setWordWrap(false);
+    grid.setTextElideMode(Qt::ElideNone);
+}
+
+}  // namespace
+
+TfrmProgMem::TfrmProgMem(Calculator& calc, QtHost& host, QWidget* mainWindow)
+    : QWidget(mainWindow, ToolWindowFlags),
+      Calc(calc),
+      Host(host),
+      StepModel(new ProgramTableModel(calc.ProgramWindow(), this)),
+      StepGrid(new QTableView(this)),
+      FlagStrip(new QTableWidget(1, FlagCount + 1, this)),
+      ProgramName(new QLabel(this)) {
+    setWindowTitle(QStringLiteral("Program memory"));
+    QFont font = this->font();
+    font.setPointSize(8);
+    setFont(font);
+
+    BuildStepGrid(mainWindow);
+    BuildFlagStrip(mainWindow);
+
+    auto* status = new QStatusBar(this);
+    auto* caption = new QLabel(QStringLiteral("Program"), status);
+    caption->setFixedWidth(55);
+    ProgramName->setMinimumWidth(50);
+    status->addWidget(caption);
+    status->addWidget(ProgramName, 1);
+
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    box->addWidget(StepGrid, 1);
+    box->addWidget(FlagStrip);
+    box->addWidget(status);
+    resize(FirstWidth, FirstHeight);
+
+    connect(&host, &QtHost::ProgramRefreshed, this, &TfrmProgMem::UpdateMe);
+    UpdateMe(true);
+}
+
+void TfrmProgMem::BuildStepGrid(QWidget* mainWindow) {
+    QTableView& grid = *StepGrid;
+    grid.setModel(StepModel);
+    SetUpGrid(grid, StepRowHeight);
+    grid.setFont(QFont(QStringLiteral("Arial"), 8));
+    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    for (int column = 0; const int width : {40, 70, 80}) grid.setColumnWidth(column++, width);
+    // Only a press by the user moves the pointer; resetting the model selects nothing.
+    connect(&grid, &QTableView::pressed, this,
+            [this](const QModelIndex& index) { Calc.grdProgSelectCell(index.row()); });
+    auto* copy = new QAction(QStringLiteral("Copy listing"), &grid);
+    connect(copy, &QAction::triggered, this, &TfrmProgMem::CopyListing);
+    grid.addAction(copy);
+    grid.setContextMenuPolicy(Qt::ActionsContextMenu);
+    ReturnFocusOnLeave(grid, mainWindow);
+}
+
+void TfrmProgMem::BuildFlagStrip(QWidget* mainWindow) {
+    QTableWidget& strip = *FlagStrip;
+    SetUpGrid(strip, FlagRowHeight);
+    strip.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip.setFixedHeight(FlagStripHeight);
+    strip.setColumnWidth(0, 50);
+    strip.setItem(0, 0, new QTableWidgetItem(QStringLiteral("Flags set")));
+    for (int column = 1; column <= FlagCount; ++column) {
+        strip.setColumnWidth(column, 11);
+        auto* cell = new QTableWidgetItem;
+        cell->setTextAlignment(Qt::AlignCenter);
+        strip.setItem(0, column, cell);
+    }
+    // The strip's single row stands for the first step.
+    connect(&strip, &QTableWidget::pressed, this, [this] { Calc.grdProgSelectCell(0); });
+    ReturnFocusOnLeave(strip, mainWindow);
+}
+
+void TfrmProgMem::UpdateMe(bool full) {
+    StepModel->Refresh(full);
+    const ProgramView& view = Calc.ProgramWindow();
+    for (int flag = 0; flag < FlagCount; ++flag)
+        FlagStrip->item(0, flag + 1)->setText(QString::fromStdString(view.FlagCell(flag)));
+    ProgramName->setText(QString::fromStdString(view.ProgramName()));
+    if (const int row = view.CurrentRow(); row >= 0)
+        StepGrid->scrollTo(StepModel->index(row, 0), QAbstractItemView::EnsureVisible);
+}
+
+QString TfrmProgMem::ProgramNameShown() const {
+    return ProgramName->text();
+}
+
+void TfrmProgMem::CopyListing() {
+    Host.SetClipboardText(Calc.ProgramWindow().Listing());
+}
+
+}  // namespace oskel::ui

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QTableView;
+class QTableWidget;
+
+namespace oskel {
+class Calculator;
+}
+
+namespace oskel::ui {
+
+class ProgramTableModel;
+class QtHost;
+
+// "Program memory": every step with its keycodes and mnemonic, the current step
+// highlighted, the flags that are set and the program's name. Pressing a row moves the
+// step pointer there; a refresh never does.
+class TfrmProgMem : public QWidget {
+public:
+    TfrmProgMem(Calculator& calc, QtHost& host, QWidget* mainWindow);
+
+    // Shows the program view as last captured; full when program lines changed.
+    void UpdateMe(bool full);
+
+    QTableView& grdProg() const { return *StepGrid; }
+    QTableWidget& grdFlags() const { return *FlagStrip; }
+    ProgramTableModel& Steps() const { return *StepModel; }
+    // The status bar's second panel.
+    QString ProgramNameShown() const;
+
+private:
+    void BuildStepGrid(QWidget* mainWindow);
+    void BuildFlagStrip(QWidget* mainWindow);
+    void CopyListing();
+
+    Calculator& Calc;
+    QtHost& Host;
+    ProgramTableModel* StepModel;
+    QTableView* StepGrid;
+    QTableWidget* FlagStrip;
+    QLabel* ProgramName;
+};
+
+}  // namespace oskel::ui

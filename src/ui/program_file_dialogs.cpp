@@ -1,0 +1,68 @@
+#include "ui/program_file_dialogs.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "engine/calculator.h"
+
+namespace oskel::ui {
+
+namespace {
+
+const QString Filter = QStringLiteral("Oskel program files (*.prg)");
+
+QString OpenDialog(QWidget* parent, const QString& caption, const QString& lastName, const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, caption, lastName, filter);
+}
+
+// The dialog does not ask about replacing a file: the extension may still change, and the
+// question is asked once the final name is known.
+QString SaveDialog(QWidget* parent, const QString& caption, const QString& lastName, const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, caption, lastName, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
+bool AskToReplace(QWidget* parent, const QString& path) {
+    const QString text =
+        QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
+    return QMessageBox::question(parent, QStringLiteral("Save program as"), text,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::string NativePath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+}  // namespace
+
+ProgramFileDialogs::ProgramFileDialogs(Calculator& calc, QWidget* parent)
+    : Calc(calc),
+      Parent(parent),
+      AskLoadName(OpenDialog),
+      AskSaveName(SaveDialog),
+      AskOverwrite(AskToReplace) {}
+
+QString ProgramFileDialogs::WithProgramExtension(const QString& path) {
+    const qsizetype nameStart = path.lastIndexOf(QLatin1Char('/')) + 1;
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return (dot >= nameStart ? path.left(dot) : path) + QStringLiteral(".prg");
+}
+
+void ProgramFileDialogs::Loadprogram1Click() {
+    const QString path = AskLoadName(Parent, QStringLiteral("Load program ..."), LoadName, Filter);
+    if (path.isEmpty()) return;
+    LoadName = path;
+    Calc.LoadProgram(NativePath(path));
+}
+
+void ProgramFileDialogs::Saveprogramas1Click() {
+    const QString chosen = AskSaveName(Parent, QStringLiteral("Save program as ..."), SaveName, Filter);
+    if (chosen.isEmpty()) return;
+    SaveName = WithProgramExtension(chosen);
+    if (QFileInfo::exists(SaveName) && !AskOverwrite(Parent, SaveName)) return;
+    Calc.SaveProgram(NativePath(SaveName));
+}
+
+}  // namespace oskel::ui

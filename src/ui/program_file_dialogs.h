@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace oskel {
+class Calculator;
+}
+
+namespace oskel::ui {
+
+// "Load program ..." and "Save program as ...": the file dialogs around the calculator's
+// LoadProgram and SaveProgram, which report their own failures. Each dialog offers the
+// name it returned last.
+class ProgramFileDialogs {
+public:
+    // Asks for a file name; an empty name means the user cancelled.
+    using NameSource = std::function<QString(QWidget* parent, const QString& caption, const QString& lastName,
+                                             const QString& filter)>;
+    // Asks whether the existing file may be replaced.
+    using OverwriteQuestion = std::function<bool(QWidget* parent, const QString& path)>;
+
+    ProgramFileDialogs(Calculator& calc, QWidget* parent);
+
+    void Loadprogram1Click();
+    void Saveprogramas1Click();
+
+    QString LastLoadName() const { return LoadName; }
+    QString LastSaveName() const { return SaveName; }
+
+    // For tests: stand-ins for the dialogs and the question.
+    void SetLoadNameSource(NameSource source) { AskLoadName = std::move(source); }
+    void SetSaveNameSource(NameSource source) { AskSaveName = std::move(source); }
+    void SetOverwriteQuestion(OverwriteQuestion question) { AskOverwrite = std::move(question); }
+
+    // The name with ".prg" in place of its extension, or added when it has none.
+    static QString WithProgramExtension(const QString& path);
+
+private:
+    Calculator& Calc;
+    QWidget* Parent;
+    NameSource AskLoadName;
+    NameSource AskSaveName;
+    OverwriteQuestion AskOverwrite;
+    QString LoadName;
+    QString SaveName;
+};
+
+}  // namespace oskel::ui

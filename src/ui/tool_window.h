@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QtCore/qnamespace.h>
+
+class QWidget;
+
+namespace oskel::ui {
+
+// The inspector windows' frame: a thin caption without close, minimise or maximise
+// buttons (only the menu and Reinit hide them), above every other window.
+inline constexpr Qt::WindowFlags ToolWindowFlags =
+    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint;
+
+// When the mouse leaves grid, mainWindow takes the keyboard focus back, so that keys typed
+// next reach the calculator. Nothing happens while mainWindow is null.
+void ReturnFocusOnLeave(QWidget& grid, QWidget* mainWindow);
+
+}  // namespace oskel::ui

@@ -1,0 +1,159 @@
+// The stack and storage register windows: their labels, their values after key presses
+// (shown or not), their frames and where the keyboard focus goes.
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+#include <QtTest>
+#include <vector>
+
+#include "engine/keyboard.h"
+#include "qt_calculator.h"
+#include "ui/frm_mem.h"
+#include "ui/frm_registers.h"
+
+namespace oskel::ui {
+
+namespace {
+
+using Column = std::vector<QString>;
+
+Column ColumnOf(const QTableView& grid, int column) {
+    Column texts;
+    for (int row = 0; row < grid.model()->rowCount(); ++row)
+        texts.push_back(grid.model()->index(row, column).data().toString());
+    return texts;
+}
+
+QString Cell(const QTableView& grid, int row) {
+    return grid.model()->index(row, 1).data().toString();
+}
+
+}  // namespace
+
+class InspectorWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        Machine = std::make_unique<testing::QtCalculator>();
+        Main = std::make_unique<QWidget>();
+        Registers = std::make_unique<TfrmRegisters>(Machine->Calc, Machine->Host, Main.get());
+        Memory = std::make_unique<TfrmMem>(Machine->Calc, Machine->Host, Main.get());
+    }
+
+    void cleanup() {
+        Memory.reset();
+        Registers.reset();
+        Main.reset();
+        Machine.reset();
+    }
+
+    void RegistersShowTheStackAfterAKey() {
+        Machine->Press({1, Keycode::Enter, 2});
+        QCOMPARE(ColumnOf(Registers->grdRegs(), 0), (Column{"t", "z", "y", "x", "", "LSTx"}));
+        QCOMPARE(ColumnOf(Registers->grdRegs(), 1),
+                 (Column{"0.000000000E+0", "0.000000000E+0", "1.000000000E+0", "2.000000000E+0", "",
+                         "0.000000000E+0"}));
+        Machine->Press({Keycode::Plus});
+        QCOMPARE(Cell(Registers->grdRegs(), 3), "3.000000000E+0");
+        QCOMPARE(Cell(Registers->grdRegs(), 5), "2.000000000E+0");
+    }
+
+    void MemoryShowsTheStorageRegistersAndI() {
+        Machine->Press({5, Keycode::Store, Keycode::Radix, 3});
+        Column labels;
+        for (int row = 0; row < 20; ++row) labels.push_back(QString::number(row));
+        labels.insert(labels.end(), {"", "I"});
+        QCOMPARE(ColumnOf(Memory->grdMem(), 0), labels);
+        QCOMPARE(Cell(Memory->grdMem(), 13), "5.000000000E+0");
+        QCOMPARE(Cell(Memory->grdMem(), 3), "0.000000000E+0");
+        Machine->Press({Keycode::Store, Keycode::Index});
+        QCOMPARE(Cell(Memory->grdMem(), 21), "5.000000000E+0");
+    }
+
+    // The windows follow every refresh while hidden, so showing one needs no key.
+    void AWindowShownLaterHoldsCurrentValues() {
+        QVERIFY(!Registers->isVisible() && !Memory->isVisible());
+        Machine->Press({7, Keycode::Store, 4, Keycode::Enter, 1, Keycode::Minus});
+        Registers->show();
+        Memory->show();
+        QCOMPARE(Cell(Registers->grdRegs(), 3), "6.000000000E+0");
+        QCOMPARE(Cell(Registers->grdRegs(), 5), "1.000000000E+0");
+        QCOMPARE(Cell(Memory->grdMem(), 4), "7.000000000E+0");
+        // A window built after the keys shows them too.
+        const TfrmMem late(Machine->Calc, Machine->Host, Main.get());
+        QCOMPARE(Cell(late.grdMem(), 4), "7.000000000E+0");
+    }
+
+    void FramesAndGridsAreSizedToTheirRows_data() {
+        QTest::addColumn<bool>("registers");
+        QTest::addColumn<int>("labelWidth");
+        QTest::addColumn<int>("rowHeight");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Registers") << true << 30 << 14 << 6 << "Registers";
+        QTest::newRow("Memory") << false << 20 << 18 << 22 << "Memory";
+    }
+
+    void FramesAndGridsAreSizedToTheirRows() {
+        QFETCH(bool, registers);
+        QFETCH(int, labelWidth);
+        QFETCH(int, rowHeight);
+        QFETCH(int, rows);
+        QFETCH(QString, caption);
+        ValueWindow& window = registers ? static_cast<ValueWindow&>(*Registers) : *Memory;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QTableView& grid = window.Grid();
+        QCOMPARE(window.windowTitle(), caption);
+        const Qt::WindowFlags flags = window.windowFlags();
+        QVERIFY(flags.testFlag(Qt::Tool) && flags.testFlag(Qt::WindowStaysOnTopHint));
+        for (const Qt::WindowType button :
+             {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+            QVERIFY(!flags.testFlag(button));
+        QCOMPARE(grid.columnWidth(0), labelWidth);
+        QCOMPARE(grid.columnWidth(1), 130);
+        QCOMPARE(grid.rowHeight(rows - 1), rowHeight);
+        // Every row visible without scrolling, and the window no larger than its grid.
+        QCOMPARE(grid.viewport()->height(), rows * rowHeight);
+        QCOMPARE(grid.viewport()->width(), labelWidth + 130);
+        QVERIFY(!grid.verticalScrollBar()->isVisible() && !grid.horizontalScrollBar()->isVisible());
+        QCOMPARE(window.size(), grid.size());
+    }
+
+    // Leaving the Registers grid hands the keyboard back to the calculator; leaving the
+    // Memory grid does not.
+    void LeavingAGridAndTheFocus_data() {
+        QTest::addColumn<bool>("registers");
+        QTest::addColumn<bool>("focusReturns");
+        QTest::newRow("Registers") << true << true;
+        QTest::newRow("Memory") << false << false;
+    }
+
+    void LeavingAGridAndTheFocus() {
+        QFETCH(bool, registers);
+        QFETCH(bool, focusReturns);
+        ValueWindow& window = registers ? static_cast<ValueWindow&>(*Registers) : *Memory;
+        Main->show();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&window.Grid(), &leave);
+        QTest::qWait(50);
+        QCOMPARE(QApplication::activeWindow(), focusReturns ? Main.get() : &window);
+    }
+
+private:
+    std::unique_ptr<testing::QtCalculator> Machine;
+    std::unique_ptr<QWidget> Main;
+    std::unique_ptr<TfrmRegisters> Registers;
+    std::unique_ptr<TfrmMem> Memory;
+};
+
+}  // namespace oskel::ui
+
+QTEST_MAIN(oskel::ui::InspectorWindowsTest)
+#include "inspector_windows_test.moc"
