@@ -23,7 +23,6 @@ char SystemDecimalSeparator() {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Oskel emulator"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Oskel emulator"));
     QGuiApplication::setDesktopFileName(QStringLiteral("oskel"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/oskel.svg")));
     // Hiding to the tray or closing an inspector window must not end the program.

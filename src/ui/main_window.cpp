@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -49,6 +50,20 @@ void PaintRimBand(QPainter& painter, const QPolygonF& band, QPointF from, QPoint
     painter.setPen(Qt::NoPen);
     painter.setBrush(shade);
     painter.drawPolygon(band);
+}
+
+// The maker's name, engraved into the body left of the display.
+void PaintMaker(QPainter& painter, const QRect& area) {
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(11);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+    painter.setFont(font);
+    const QString name = QStringLiteral("OSKEL");
+    painter.setPen(QColor(255, 255, 255));
+    painter.drawText(area.translated(0, 1), Qt::AlignCenter, name);
+    painter.setPen(QColor(112, 114, 120));
+    painter.drawText(area, Qt::AlignCenter, name);
 }
 
 }  // namespace
@@ -197,6 +212,8 @@ void TfrmMain::paintEvent(QPaintEvent*) {
     painter.drawRect(outer.adjusted(0.5, 0.5, -0.5, -0.5));
     painter.setPen(QPen(QColor(120, 123, 130), 1));
     painter.drawRect(inner.adjusted(-0.5, -0.5, 0.5, 0.5));
+
+    PaintMaker(painter, QRect(RimWidth, Panel2->y(), Panel2->x() - RimWidth, Panel2->height()));
 
     // A lowered seat round the display, as the menu button has.
     const QRectF seat = QRectF(Panel2->geometry()).adjusted(-1.5, -1.5, 1.5, 1.5);
