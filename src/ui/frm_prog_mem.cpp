@@ -51,10 +51,7 @@ TfrmProgMem::TfrmProgMem(Calculator& calc, QtHost& host, QWidget* mainWindow)
       StepGrid(new QTableView(this)),
       FlagStrip(new QTableWidget(1, FlagCount + 1, this)),
       ProgramName(new QLabel(this)) {
-    setWindowTitle(QStringLiteral("Program memory"));
-    QFont font = this->font();
-    font.setPointSize(8);
-    setFont(font);
+    MakeToolWindow(*this, QStringLiteral("Program memory"));
 
     BuildStepGrid(mainWindow);
     BuildFlagStrip(mainWindow);

@@ -26,6 +26,14 @@ private:
 
 }  // namespace
 
+void MakeToolWindow(QWidget& window, const QString& caption) {
+    window.setWindowTitle(caption);
+    window.setAttribute(Qt::WA_ShowWithoutActivating);
+    QFont font = window.font();
+    font.setPointSize(8);
+    window.setFont(font);
+}
+
 void ReturnFocusOnLeave(QWidget& grid, QWidget* mainWindow) {
     grid.installEventFilter(new FocusReturner(grid, mainWindow));
 }

@@ -2,6 +2,7 @@
 
 #include <QtCore/qnamespace.h>
 
+class QString;
 class QWidget;
 
 namespace oskel::ui {
@@ -10,6 +11,10 @@ namespace oskel::ui {
 // buttons (only the menu and Reinit hide them), above every other window.
 inline constexpr Qt::WindowFlags ToolWindowFlags =
     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint;
+
+// Gives window the inspector windows' frame; showing it leaves the keyboard with the
+// calculator.
+void MakeToolWindow(QWidget& window, const QString& caption);
 
 // When the mouse leaves grid, mainWindow takes the keyboard focus back, so that keys typed
 // next reach the calculator. Nothing happens while mainWindow is null.

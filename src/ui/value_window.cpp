@@ -14,10 +14,7 @@ ValueWindow::ValueWindow(const QString& caption, ValueTableModel::RowSource sour
     : QWidget(mainWindow, ToolWindowFlags),
       Rows(new ValueTableModel(std::move(source), this)),
       GridView(new QTableView(this)) {
-    setWindowTitle(caption);
-    QFont font = this->font();
-    font.setPointSize(8);
-    setFont(font);
+    MakeToolWindow(*this, caption);
 
     QTableView& grid = *GridView;
     grid.setModel(Rows);
