@@ -1,0 +1,174 @@
+// The desktop program's shell without its window: the command line, the state folder, where
+// windows are placed and how they snap.
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+
+#include "ui/app_paths.h"
+#include "ui/command_line.h"
+#include "ui/placement_store.h"
+#include "ui/window_magnet.h"
+
+namespace oskel::ui {
+namespace {
+
+using Outcome = CommandLine::Outcome;
+
+void SetXdgStateHome(const std::optional<QByteArray>& value) {
+    if (value) {
+        qputenv("XDG_STATE_HOME", *value);
+    } else {
+        qunsetenv("XDG_STATE_HOME");
+    }
+}
+
+class AppShellTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void CommandLineIsRead_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::addColumn<QString>("firstArgument");
+        QTest::addColumn<QString>("stateDirectory");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nothing") << QStringList{} << Outcome::Run << ""
+                                 << ""
+                                 << "";
+        QTest::newRow("/s") << QStringList{"/s"} << Outcome::Run << "/s"
+                            << ""
+                            << "";
+        QTest::newRow("/S is kept as it is") << QStringList{"/S"} << Outcome::Run << "/S"
+                                             << ""
+                                             << "";
+        QTest::newRow("state dir, then /s")
+            << QStringList{"--state-dir", "/tmp/x", "/s"} << Outcome::Run << "/s"
+            << "/tmp/x"
+            << "";
+        QTest::newRow("state dir joined") << QStringList{"--state-dir=/tmp/y"} << Outcome::Run << ""
+                                          << "/tmp/y"
+                                          << "";
+        QTest::newRow("only the first argument counts") << QStringList{"x", "/s"} << Outcome::Run << "x"
+                                                        << ""
+                                                        << "";
+        QTest::newRow("help") << QStringList{"--help"} << Outcome::Help << ""
+                              << ""
+                              << "";
+        QTest::newRow("unknown option") << QStringList{"--fast"} << Outcome::Error << ""
+                                        << ""
+                                        << "unknown option --fast";
+        QTest::newRow("state dir without a value") << QStringList{"--state-dir"} << Outcome::Error << ""
+                                                   << ""
+                                                   << "--state-dir: a value is missing";
+        QTest::newRow("empty state dir") << QStringList{"--state-dir="} << Outcome::Error << ""
+                                         << ""
+                                         << "--state-dir: must name a directory";
+    }
+
+    void CommandLineIsRead() {
+        QFETCH(QStringList, arguments);
+        QFETCH(Outcome, outcome);
+        QFETCH(QString, firstArgument);
+        QFETCH(QString, stateDirectory);
+        QFETCH(QString, message);
+        const CommandLine parsed = ParseCommandLine(QStringList{"oskel"} + arguments);
+        QCOMPARE(parsed.Result, outcome);
+        QCOMPARE(parsed.FirstArgument, firstArgument);
+        QCOMPARE(parsed.StateDirectory, stateDirectory);
+        if (outcome == Outcome::Error) QCOMPARE(parsed.Message, message);
+        if (outcome == Outcome::Help) QVERIFY(parsed.Message.contains("--state-dir DIR"));
+    }
+
+    void ChosenStateFolderIsMade() {
+        QTemporaryDir root;
+        const QString wanted = root.path() + "/a/b";
+        QCOMPARE(StateDirectory(wanted), wanted);
+        QVERIFY(QDir(wanted).exists());
+    }
+
+    void UserStateFolderFollowsXdg_data() {
+        QTest::addColumn<QByteArray>("xdgStateHome");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("set") << QByteArray("/var/tmp/state") << "/var/tmp/state/oskel";
+        QTest::newRow("unset") << QByteArray() << QDir::homePath() + "/.local/state/oskel";
+        QTest::newRow("relative is ignored")
+            << QByteArray("state") << QDir::homePath() + "/.local/state/oskel";
+    }
+
+    void UserStateFolderFollowsXdg() {
+        QFETCH(QByteArray, xdgStateHome);
+        QFETCH(QString, expected);
+        const std::optional<QByteArray> saved = qEnvironmentVariableIsSet("XDG_STATE_HOME")
+                                                    ? std::optional(qgetenv("XDG_STATE_HOME"))
+                                                    : std::nullopt;
+        SetXdgStateHome(xdgStateHome.isEmpty() ? std::nullopt : std::optional(xdgStateHome));
+        const QString actual = UserStateDirectory();
+        SetXdgStateHome(saved);
+        QCOMPARE(actual, expected);
+    }
+
+    void WindowsAreBroughtOnScreen_data() {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QPoint>("expected");
+        // Two screens side by side: 1280 x 1024 and 1920 x 1080 on its right.
+        QTest::newRow("on the first screen") << QRect(349, 205, 459, 289) << QPoint(349, 205);
+        QTest::newRow("on the second screen") << QRect(2000, 500, 459, 289) << QPoint(2000, 500);
+        QTest::newRow("across both") << QRect(1100, 100, 459, 289) << QPoint(1100, 100);
+        QTest::newRow("mostly off, a corner to grab") << QRect(-390, -200, 459, 289) << QPoint(-390, -200);
+        QTest::newRow("far right: the second screen")
+            << QRect(5000, 500, 459, 289) << QPoint(3200 - 459, 500);
+        QTest::newRow("far left and below") << QRect(-3000, 4000, 459, 289) << QPoint(0, 1024 - 289);
+        QTest::newRow("below the gap under the first")
+            << QRect(600, 1050, 459, 289) << QPoint(600, 1024 - 289);
+        QTest::newRow("too narrow a corner") << QRect(-400, -200, 459, 289) << QPoint(0, 0);
+        QTest::newRow("only a sliver shows") << QRect(1275, -280, 459, 289) << QPoint(1280, 0);
+    }
+
+    void WindowsAreBroughtOnScreen() {
+        QFETCH(QRect, frame);
+        QFETCH(QPoint, expected);
+        const QList<QRect> screens{QRect(0, 0, 1280, 1024), QRect(1280, 0, 1920, 1080)};
+        QCOMPARE(PlacementStore::OnScreenPosition(frame, screens), expected);
+    }
+
+    void WindowsSnapToScreenEdges_data() {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("far from every edge") << QRect(300, 300, 459, 289) << QPoint(300, 300);
+        QTest::newRow("near the top left") << QRect(12, 15, 459, 289) << QPoint(0, 0);
+        QTest::newRow("just beyond the distance") << QRect(16, -16, 459, 289) << QPoint(16, -16);
+        QTest::newRow("near the bottom right")
+            << QRect(1280 - 459 - 10, 1024 - 289 + 7, 459, 289) << QPoint(1280 - 459, 1024 - 289);
+    }
+
+    void WindowsSnapToScreenEdges() {
+        QFETCH(QRect, frame);
+        QFETCH(QPoint, expected);
+        QCOMPARE(WindowMagnet::SnappedToArea(frame, QRect(0, 0, 1280, 1024), 15), expected);
+    }
+
+    void ToolWindowsSnapToTheCalculator_data() {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QPoint>("expected");
+        // The calculator at (400, 300), 459 x 289: right edge 859, bottom 589.
+        QTest::newRow("apart") << QRect(900, 300, 200, 150) << QPoint(900, 300);
+        QTest::newRow("near its right, top lined up") << QRect(870, 310, 200, 150) << QPoint(859, 300);
+        QTest::newRow("near its left") << QRect(190, 400, 200, 150) << QPoint(200, 400);
+        QTest::newRow("near its bottom, left lined up") << QRect(392, 600, 200, 150) << QPoint(400, 589);
+        QTest::newRow("near its top, right lined up") << QRect(650, 140, 200, 150) << QPoint(659, 150);
+        QTest::newRow("level with it but far off") << QRect(1200, 300, 200, 150) << QPoint(1200, 300);
+    }
+
+    void ToolWindowsSnapToTheCalculator() {
+        QFETCH(QRect, frame);
+        QFETCH(QPoint, expected);
+        QCOMPARE(WindowMagnet::SnappedToWindow(frame, QRect(400, 300, 459, 289), 15), expected);
+    }
+};
+
+}  // namespace
+}  // namespace oskel::ui
+
+QTEST_MAIN(oskel::ui::AppShellTest)
+#include "app_shell_test.moc"
