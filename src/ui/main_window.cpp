@@ -14,9 +14,14 @@
 
 #include "engine/keyboard.h"
 #include "ui/display_panel.h"
+#include "ui/frm_about.h"
+#include "ui/frm_mem.h"
+#include "ui/frm_prog_mem.h"
+#include "ui/frm_registers.h"
 #include "ui/main_menu.h"
 #include "ui/menu_button.h"
 #include "ui/pc_key_map.h"
+#include "ui/program_file_dialogs.h"
 #include "ui/t_frame2.h"
 #include "ui/tray_icon.h"
 #include "ui/window_magnet.h"
@@ -103,6 +108,7 @@ TfrmMain::TfrmMain(const MainWindowSettings& settings, QWidget* parent)
         connect(Tray, &TrayIcon::ExitRequested, this, &TfrmMain::Exit1Click);
     }
     Magnet = new WindowMagnet(*this, SnapDistance);
+    CreateToolWindows();
 
     ConnectKeyboard();
     ConnectMenu();
@@ -110,6 +116,26 @@ TfrmMain::TfrmMain(const MainWindowSettings& settings, QWidget* parent)
 }
 
 TfrmMain::~TfrmMain() = default;
+
+// Hidden until their menu items are checked; they keep their places and snap to this window.
+void TfrmMain::CreateToolWindows() {
+    frmMem = new TfrmMem(Calc, AppHost, this);
+    frmRegisters = new TfrmRegisters(Calc, AppHost, this);
+    frmProgMem = new TfrmProgMem(Calc, AppHost, this);
+    frmAboutR = new TfrmAboutR(this);
+    ProgramFiles = std::make_unique<ProgramFileDialogs>(Calc, this);
+    for (const auto& [window, section] : ToolWindows()) {
+        window->setObjectName(section);
+        Placements.Restore(*window, section);
+        new WindowMagnet(*window, SnapDistance, this);
+    }
+}
+
+QList<std::pair<QWidget*, QString>> TfrmMain::ToolWindows() const {
+    return {{frmRegisters, QStringLiteral("frmRegisters")},
+            {frmMem, QStringLiteral("frmMem")},
+            {frmProgMem, QStringLiteral("frmProgMem")}};
+}
 
 void TfrmMain::Start() {
     move(PlacementStore::OnScreenPosition(QRect(FirstPlace, size()), ScreenAreas()));
@@ -165,6 +191,7 @@ void TfrmMain::ConnectHost() {
         for (QAction* item :
              {PopupMenu1->ShowRegisters1, PopupMenu1->ShowMemory1, PopupMenu1->ShowProgrammemory1})
             item->setChecked(false);
+        for (const auto& [window, section] : ToolWindows()) window->hide();
     });
 }
 
@@ -282,13 +309,23 @@ void TfrmMain::Alwaysontop1Click() {
     if (!Hidden) show();  // changing the flags hides a window
 }
 
-void TfrmMain::ShowRegisters1Click() {}
-void TfrmMain::ShowMemory1Click() {}
-void TfrmMain::ShowProgrammemory1Click() {}
+// The items are checkable: the check has already changed when they are triggered.
+void TfrmMain::ShowRegisters1Click() {
+    frmRegisters->setVisible(PopupMenu1->ShowRegisters1->isChecked());
+}
+void TfrmMain::ShowMemory1Click() {
+    frmMem->setVisible(PopupMenu1->ShowMemory1->isChecked());
+}
+void TfrmMain::ShowProgrammemory1Click() {
+    frmProgMem->setVisible(PopupMenu1->ShowProgrammemory1->isChecked());
+}
 
-// Program files: the dialogs come with the program memory window.
-void TfrmMain::Loadprogram1Click() {}
-void TfrmMain::Saveprogramas1Click() {}
+void TfrmMain::Loadprogram1Click() {
+    ProgramFiles->Loadprogram1Click();
+}
+void TfrmMain::Saveprogramas1Click() {
+    ProgramFiles->Saveprogramas1Click();
+}
 
 void TfrmMain::ShowRunning1Click() {
     Calc.ShowRunning1Click();
@@ -305,8 +342,11 @@ void TfrmMain::RadixMarkDot1Click() {
     Calc.RadixMarkDot1Click();
 }
 
-// The About box and the help viewer are hooked in here.
-void TfrmMain::About1Click() {}
+void TfrmMain::About1Click() {
+    frmAboutR->exec();
+}
+
+// The help viewer is hooked in here.
 void TfrmMain::OskelWhelp1Click() {}
 
 // ---- Hiding, restoring, closing -------------------------------------------------------
@@ -351,6 +391,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     ClosedForGood = true;
     // The places are a convenience: a failure to write them is not worth a question.
     (void)Placements.Save(*this, PlacementSection);
+    for (const auto& [window, section] : ToolWindows()) (void)Placements.Save(*window, section);
     if (Tray != nullptr) Tray->Hide();
     event->accept();
     emit Closed();

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 #include "engine/calculator.h"
@@ -13,7 +14,12 @@ namespace oskel::ui {
 class DisplayPanel;
 class MainMenu;
 class MenuButton;
+class ProgramFileDialogs;
 class TFrame2;
+class TfrmAboutR;
+class TfrmMem;
+class TfrmProgMem;
+class TfrmRegisters;
 class TrayIcon;
 class WindowMagnet;
 
@@ -46,6 +52,12 @@ public:
     bool TrayInUse() const { return Tray != nullptr; }
     TrayIcon* Tray1() const { return Tray; }
     bool HiddenToTray() const { return Hidden; }
+    // The inspector windows, the About box and the program file dialogs.
+    TfrmMem& MemoryWindow() const { return *frmMem; }
+    TfrmRegisters& RegistersWindow() const { return *frmRegisters; }
+    TfrmProgMem& ProgramWindow() const { return *frmProgMem; }
+    TfrmAboutR& AboutBox() const { return *frmAboutR; }
+    ProgramFileDialogs& FileDialogs() const { return *ProgramFiles; }
 
     DisplayPanel* const Panel2;
     TFrame2* const Frame21;
@@ -92,6 +104,8 @@ private:
     void ConnectKeyboard();
     void ConnectMenu();
     void ConnectHost();
+    void CreateToolWindows();
+    QList<std::pair<QWidget*, QString>> ToolWindows() const;
     void RefreshDisplay();
     void CheckRadixMark(char radixMark);
     void HideApplication();
@@ -102,6 +116,11 @@ private:
     PlacementStore Placements;
     TrayIcon* Tray = nullptr;
     WindowMagnet* Magnet = nullptr;
+    TfrmMem* frmMem = nullptr;
+    TfrmRegisters* frmRegisters = nullptr;
+    TfrmProgMem* frmProgMem = nullptr;
+    TfrmAboutR* frmAboutR = nullptr;
+    std::unique_ptr<ProgramFileDialogs> ProgramFiles;
     bool Hidden = false;
     bool ClosedForGood = false;
     // Where the mouse holds the window while it is dragged by hand (no system move loop).
