@@ -4,13 +4,17 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <vector>
 
 #include "engine/keyboard.h"
 #include "qt_calculator.h"
 #include "ui/frm_mem.h"
+#include "ui/frm_prog_mem.h"
 #include "ui/frm_registers.h"
+#include "ui/main_menu.h"
+#include "ui/main_window.h"
 
 namespace oskel::ui {
 
@@ -28,6 +32,30 @@ Column ColumnOf(const QTableView& grid, int column) {
 QString Cell(const QTableView& grid, int row) {
     return grid.model()->index(row, 1).data().toString();
 }
+
+// The calculator's window in a state folder of its own, started, its messages collected.
+struct MainWindow {
+    explicit MainWindow(const QString& folder) : Window(Settings(folder)) {
+        Window.GetHost().MessageBoxOverride = [](const QString&) {};
+        Window.Start();
+    }
+
+    static MainWindowSettings Settings(const QString& folder) {
+        MainWindowSettings settings;
+        settings.StateDirectory = folder;
+        settings.TrayAvailable = false;
+        return settings;
+    }
+
+    // Each menu item with the window it shows.
+    QList<std::pair<QAction*, QWidget*>> Items() const {
+        return {{Window.PopupMenu1->ShowRegisters1, &Window.RegistersWindow()},
+                {Window.PopupMenu1->ShowMemory1, &Window.MemoryWindow()},
+                {Window.PopupMenu1->ShowProgrammemory1, &Window.ProgramWindow()}};
+    }
+
+    TfrmMain Window;
+};
 
 }  // namespace
 
@@ -144,6 +172,47 @@ private slots:
         QApplication::sendEvent(&window.Grid(), &leave);
         QTest::qWait(50);
         QCOMPARE(QApplication::activeWindow(), focusReturns ? Main.get() : &window);
+    }
+
+    // ---- In the calculator's window ----
+
+    void MenuItemsShowAndHideTheirWindows() {
+        const QTemporaryDir folder;
+        MainWindow main(folder.path());
+        for (const auto& [item, window] : main.Items()) {
+            QVERIFY(!item->isChecked() && !window->isVisible());
+            item->trigger();
+            QVERIFY(item->isChecked() && window->isVisible());
+            item->trigger();
+            QVERIFY(!item->isChecked() && !window->isVisible());
+        }
+    }
+
+    void ReinitHidesEveryInspectorWindow() {
+        const QTemporaryDir folder;
+        MainWindow main(folder.path());
+        for (const auto& [item, window] : main.Items()) item->trigger();
+        main.Window.PopupMenu1->Reinit1->trigger();
+        for (const auto& [item, window] : main.Items()) QVERIFY(!item->isChecked() && !window->isVisible());
+    }
+
+    // The windows come back where they were, whether shown at the end or not.
+    void PlacesAreKeptAfterARestart() {
+        const QTemporaryDir folder;
+        const QList<QPoint> places{{620, 40}, {620, 200}, {40, 400}};
+        {
+            MainWindow main(folder.path());
+            for (int i = 0; const auto& [item, window] : main.Items()) {
+                if (i != 1) item->trigger();
+                window->move(places[i++]);
+            }
+            QVERIFY(main.Window.close());
+        }
+        MainWindow again(folder.path());
+        for (int i = 0; const auto& [item, window] : again.Items()) {
+            QVERIFY(!window->isVisible());
+            QCOMPARE(window->pos(), places[i++]);
+        }
     }
 
 private:
