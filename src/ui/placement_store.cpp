@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -107,6 +108,8 @@ bool PlacementStore::Restore(QWidget& window, const QString& section) const {
 }
 
 std::error_code PlacementStore::Save(const QWidget& window, const QString& section) const {
+    // A window never shown in this run has no place of its own: the stored one stays.
+    if (window.windowHandle() == nullptr) return {};
     const std::filesystem::path path = FileSystemPath(Path);
     IniFile file = IniFile::Load(path);
     const std::string name = section.toStdString();

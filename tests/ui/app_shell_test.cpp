@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 #include <optional>
 
 #include "ui/app_paths.h"
@@ -106,6 +107,24 @@ private slots:
         const QString actual = UserStateDirectory();
         SetXdgStateHome(saved);
         QCOMPARE(actual, expected);
+    }
+
+    void PlacesAreKeptPerWindow() {
+        QTemporaryDir folder;
+        const PlacementStore store(folder.path());
+        QWidget shown;
+        shown.setGeometry(140, 160, 300, 200);
+        shown.show();
+        QVERIFY(!store.Save(shown, "frmShown"));
+        QWidget neverShown;
+        QVERIFY(!store.Save(neverShown, "frmNeverShown"));  // no made-up place for it
+
+        QWidget restored;
+        restored.resize(10, 10);
+        QVERIFY(store.Restore(restored, "frmShown"));
+        QCOMPARE(restored.pos(), shown.pos());
+        QCOMPARE(restored.size(), QSize(300, 200));
+        QVERIFY(!store.Restore(restored, "frmNeverShown"));
     }
 
     void WindowsAreBroughtOnScreen_data() {
