@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# Desktop program benchmarks: start-up time against a bare Qt window, resident memory, and
+# processor use while idle, while a program runs on the 10 ms tick and while an error message
+# shows. Runs everything under a private Xvfb, so it needs no desktop.
+#
+#   bench/desktop_bench.sh [BUILD_DIR] [REPETITIONS]
+#
+# BUILD_DIR (default: build) must hold src/ui/oskel, src/cli/oskel-cli and bench/bare_window;
+# DISPLAY_NUMBER (default 93) picks the private display. Needs Xvfb, xdotool and xwininfo.
+set -euo pipefail
+
+build_dir=${1:-build}
+repetitions=${2:-7}
+display=":${DISPLAY_NUMBER:-93}"
+measure_seconds=5
+
+oskel=$build_dir/src/ui/oskel
+oskel_cli=$build_dir/src/cli/oskel-cli
+bare_window=$build_dir/bench/bare_window
+for program in "$oskel" "$oskel_cli" "$bare_window"; do
+    [[ -x $program ]] || { echo "missing $program: build oskel, oskel-cli and bare_window first" >&2; exit 1; }
+done
+for tool in Xvfb xdotool xwininfo; do
+    command -v $tool >/dev/null || { echo "missing $tool (apt-get install xvfb xdotool x11-utils)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+pids+=("$xvfb")
+export DISPLAY=$display
+for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
+sleep 0.2
+kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb could not start on $display (in use? set DISPLAY_NUMBER)" >&2; exit 1; }
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+clock_ticks=$(getconf CLK_TCK)
+now_ns() { date +%s%N; }
+
+# The first visible window of a process, polled every few milliseconds; empty after 20 s.
+wait_for_window() {
+    local pid=$1 window=""
+    for _ in $(seq 4000); do
+        window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1) && [[ -n $window ]] && break
+        sleep 0.005
+    done
+    echo "$window"
+}
+
+# Starts a program in the background; sets started_pid and started_ms, the milliseconds from
+# the start to its first mapped window.
+start_and_time() {
+    local start window
+    start=$(now_ns)
+    "$@" >/dev/null 2>&1 &
+    started_pid=$!
+    pids+=("$started_pid")
+    window=$(wait_for_window "$started_pid")
+    [[ -n $window ]] || { echo "no window from $*" >&2; exit 1; }
+    started_ms=$((($(now_ns) - start) / 1000000))
+}
+
+stop() { kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# Processor time of the whole process (user + system, all threads) in clock ticks.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+# Percent of one core that the process used over the next measure_seconds.
+cpu_percent() {
+    local pid=$1 before after start elapsed_ns
+    before=$(cpu_ticks "$pid")
+    start=$(now_ns)
+    sleep "$measure_seconds"
+    after=$(cpu_ticks "$pid")
+    elapsed_ns=$(($(now_ns) - start))
+    awk -v t="$((after - before))" -v hz="$clock_ticks" -v ns="$elapsed_ns" 'BEGIN { printf "%.2f", 100 * t / hz / (ns / 1e9) }'
+}
+
+memory() { awk '/^VmRSS|^VmHWM/ { printf "%s %.1f MB  ", $1, $2 / 1024 }' "/proc/$1/status"; }
+
+# Clicks a calculator key: the keyboard frame lies at (8, 72) in the window, its keys 44 pixels
+# apart from x = 4 and 48 apart from y = 22, each 40 x 30.
+click_key() {
+    local window=$1 row=$2 column=$3
+    xdotool mousemove --window "$window" $((8 + 4 + 44 * column + 20)) $((72 + 22 + 48 * row + 15)) \
+        sleep 0.05 mousedown 1 sleep 0.05 mouseup 1
+}
+
+fresh_state_dir() { mktemp -d "$work/state.XXXX"; }
+
+echo "== Start-up: process start to first mapped window, $repetitions runs each (after one warm-up)"
+oskel_times=()
+bare_times=()
+for run in $(seq 0 "$repetitions"); do
+    start_and_time "$oskel" --state-dir "$(fresh_state_dir)"
+    stop "$started_pid"
+    ((run > 0)) && oskel_times+=("$started_ms")
+    start_and_time "$bare_window"
+    stop "$started_pid"
+    ((run > 0)) && bare_times+=("$started_ms")
+done
+oskel_median=$(printf '%s\n' "${oskel_times[@]}" | median)
+bare_median=$(printf '%s\n' "${bare_times[@]}" | median)
+echo "oskel:       ${oskel_times[*]} ms, median $oskel_median ms"
+echo "bare window: ${bare_times[*]} ms, median $bare_median ms"
+awk -v o="$oskel_median" -v b="$bare_median" 'BEGIN { printf "ratio: %.2f (target at most 2)\n", o / b }'
+
+echo "== Resident memory and processor use"
+# A program that never ends: LBL A, 1, +, GTO A. oskel-cli stores it in the state file.
+loop_state=$(fresh_state_dir)
+printf '42 21 11\r\n1\r\n40\r\n22 11\r\n' >"$work/loop.prg"
+"$oskel_cli" --state-dir "$loop_state" --load "$work/loop.prg" 0 </dev/null >/dev/null
+
+start_and_time "$oskel" --state-dir "$loop_state"
+pid=$started_pid
+window=$(wait_for_window "$pid")
+sleep 1
+echo "after start:            $(memory "$pid")"
+echo "idle:                   $(cpu_percent "$pid") % of one core over ${measure_seconds} s"
+
+# "Error 0" shows for a second; 0 ÷ again as soon as it has gone, for the whole measurement.
+# This comes before the run, which then counts up from the 0 the errors leave in X.
+(
+    end=$(($(date +%s) + measure_seconds + 1))
+    while (($(date +%s) < end)); do
+        click_key "$window" 3 6  # 0
+        click_key "$window" 0 9  # ÷
+        sleep 1.1
+    done
+) &
+clicker=$!
+sleep 0.3
+error_cpu=$(cpu_percent "$pid")
+wait "$clicker"
+echo "error messages showing: $error_cpu % of one core over ${measure_seconds} s (the clicks included)"
+sleep 1.5  # the last message has gone before the run starts
+
+click_key "$window" 2 1  # GSB
+click_key "$window" 0 0  # A
+run_start=$(now_ns)
+sleep 0.5
+echo "program running:        $(cpu_percent "$pid") % of one core over ${measure_seconds} s"
+echo "after running:          $(memory "$pid")"
+click_key "$window" 2 0  # R/S stops the run
+run_seconds=$(awk -v ns="$(($(now_ns) - run_start))" 'BEGIN { print ns / 1e9 }')
+sleep 0.5
+
+click_key "$window" 3 0  # ON saves the state and ends the program
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+if kill -0 "$pid" 2>/dev/null; then
+    echo "oskel did not end on ON" >&2
+else
+    # The loop adds 1 on each pass of four lines, so X counts the passes of the run.
+    passes=$(awk -F= '/^Reg0=/ { print $2 }' "$loop_state/Oskel0.ini")
+    awk -v p="$passes" -v s="$run_seconds" \
+        'BEGIN { printf "the run made %d passes of 4 lines in %.1f s: %.0f lines a second\n", p, s, 4 * p / s }'
+fi
