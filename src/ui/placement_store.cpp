@@ -108,8 +108,8 @@ bool PlacementStore::Restore(QWidget& window, const QString& section) const {
 }
 
 std::error_code PlacementStore::Save(const QWidget& window, const QString& section) const {
-    // A window never shown in this run has no place of its own: the stored one stays.
-    if (window.windowHandle() == nullptr) return {};
+    // A window neither shown nor placed in this run has no place of its own: the stored one stays.
+    if (window.windowHandle() == nullptr && !window.testAttribute(Qt::WA_Moved)) return {};
     const std::filesystem::path path = FileSystemPath(Path);
     IniFile file = IniFile::Load(path);
     const std::string name = section.toStdString();

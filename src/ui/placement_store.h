@@ -22,8 +22,8 @@ public:
     // Puts the window where the file says (before or after it is first shown); a place off
     // every screen is brought onto the nearest one. False when the file has no such section.
     bool Restore(QWidget& window, const QString& section) const;
-    // Writes the window's place into its section of the file at once; a window that has not
-    // been shown yet leaves its section as it is.
+    // Writes the window's place into its section of the file at once; a window neither shown
+    // nor placed yet leaves its section as it is.
     std::error_code Save(const QWidget& window, const QString& section) const;
 
     // Where a window with this frame goes so that it can be seen: unchanged when enough of it

@@ -118,6 +118,9 @@ private slots:
         QVERIFY(!store.Save(shown, "frmShown"));
         QWidget neverShown;
         QVERIFY(!store.Save(neverShown, "frmNeverShown"));  // no made-up place for it
+        QWidget placedOnly;
+        placedOnly.move(50, 60);
+        QVERIFY(!store.Save(placedOnly, "frmPlacedOnly"));
 
         QWidget restored;
         restored.resize(10, 10);
@@ -125,6 +128,8 @@ private slots:
         QCOMPARE(restored.pos(), shown.pos());
         QCOMPARE(restored.size(), QSize(300, 200));
         QVERIFY(!store.Restore(restored, "frmNeverShown"));
+        QVERIFY(store.Restore(restored, "frmPlacedOnly"));
+        QCOMPARE(restored.pos(), QPoint(50, 60));
     }
 
     void WindowsAreBroughtOnScreen_data() {
