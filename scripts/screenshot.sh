@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Takes the picture of the calculator for the documentation: builds oskel, starts it under a
+# private Xvfb with a fresh state, keys 1234.5 ENTER 2 × and saves the window as docs/oskel.png.
+#
+#   scripts/screenshot.sh [BUILD_DIR] [OUTPUT]
+#
+# DISPLAY_NUMBER (default 93) picks the private display. Needs Xvfb, xdotool and ImageMagick.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build_dir=${1:-$root/build}
+output=${2:-$root/docs/oskel.png}
+display=":${DISPLAY_NUMBER:-93}"
+
+for tool in Xvfb xdotool xwininfo import; do
+    command -v $tool >/dev/null || { echo "missing $tool (apt-get install xvfb xdotool x11-utils imagemagick)" >&2; exit 1; }
+done
+
+cmake -S "$root" -B "$build_dir" -G Ninja >/dev/null
+cmake --build "$build_dir" --target oskel -j2
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+pids+=("$xvfb")
+export DISPLAY=$display
+for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
+sleep 0.2
+kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb could not start on $display (in use? set DISPLAY_NUMBER)" >&2; exit 1; }
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+"$build_dir/src/ui/oskel" --state-dir "$work/state" >/dev/null 2>&1 &
+oskel=$!
+pids+=("$oskel")
+window=""
+for _ in $(seq 400); do
+    window=$(xdotool search --onlyvisible --pid "$oskel" 2>/dev/null | head -1) && [[ -n $window ]] && break
+    sleep 0.05
+done
+[[ -n $window ]] || { echo "oskel showed no window" >&2; exit 1; }
+
+# A key's place: the keyboard frame lies at (8, 72) in the window, its keys 44 pixels apart
+# from x = 4 and 48 apart from y = 22, each 40 x 30.
+declare -A place=([1]="2 6" [2]="2 7" [3]="2 8" [4]="1 6" [5]="1 7" [.]="3 7" [ENTER]="2 5" [×]="1 9")
+for key in 1 2 3 4 . 5 ENTER 2 ×; do
+    read -r row column <<<"${place[$key]}"
+    xdotool mousemove --window "$window" $((8 + 4 + 44 * column + 20)) $((72 + 22 + 48 * row + 15)) \
+        sleep 0.05 mousedown 1 sleep 0.05 mouseup 1
+done
+# The pointer would otherwise sit on the × key, drawn as hovered.
+xdotool mousemove 0 0
+sleep 0.5
+
+mkdir -p "$(dirname "$output")"
+import -window "$window" "$output"
+echo "saved $output ($(identify -format '%w x %h' "$output"))"
