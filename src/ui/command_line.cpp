@@ -47,4 +47,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     return parsed;
 }
 
+CommandLine CheckBeforeQt(const QStringList& arguments) {
+    QStringList own;
+    for (const QString& argument : arguments) {
+        const bool qtOption = argument.startsWith(u'-') && !argument.startsWith(QLatin1String("--")) &&
+                              argument != QLatin1String("-h") && argument.size() > 1;
+        if (!qtOption) own << argument;
+    }
+    return ParseCommandLine(own);
+}
+
 }  // namespace oskel::ui

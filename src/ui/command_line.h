@@ -19,4 +19,9 @@ struct CommandLine {
 // arguments[0] is the program.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
+// The same on the raw command line, before Qt has taken its own options ("-platform xcb"),
+// so that --help and mistakes are answered without a display. Words with a single dash are
+// left to Qt; only Result and Message count.
+CommandLine CheckBeforeQt(const QStringList& arguments);
+
 }  // namespace oskel::ui

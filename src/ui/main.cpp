@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <cstdio>
+#include <optional>
 
 #include "ui/app_paths.h"
 #include "ui/command_line.h"
@@ -18,9 +19,27 @@ char SystemDecimalSeparator() {
     return point.startsWith(u',') ? ',' : '.';
 }
 
+// Prints the usage or the complaint; the exit status when the program should end.
+std::optional<int> Answered(const oskel::ui::CommandLine& commandLine) {
+    using Outcome = oskel::ui::CommandLine::Outcome;
+    if (commandLine.Result == Outcome::Help) {
+        std::fputs(qPrintable(commandLine.Message), stdout);
+        return 0;
+    }
+    if (commandLine.Result == Outcome::Error) {
+        std::fprintf(stderr, "oskel: %s (try --help)\n", qPrintable(commandLine.Message));
+        return UsageFailure;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    QStringList rawArguments;
+    for (int i = 0; i < argc; ++i) rawArguments << QString::fromLocal8Bit(argv[i]);
+    if (const auto status = Answered(oskel::ui::CheckBeforeQt(rawArguments))) return *status;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Oskel emulator"));
     QGuiApplication::setDesktopFileName(QStringLiteral("oskel"));
@@ -29,23 +48,15 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     const oskel::ui::CommandLine commandLine = oskel::ui::ParseCommandLine(QApplication::arguments());
-    if (commandLine.Result == oskel::ui::CommandLine::Outcome::Help) {
-        std::fputs(qPrintable(commandLine.Message), stdout);
-        return 0;
-    }
-    if (commandLine.Result == oskel::ui::CommandLine::Outcome::Error) {
-        std::fprintf(stderr, "oskel: %s (try --help)\n", qPrintable(commandLine.Message));
-        return UsageFailure;
-    }
+    if (const auto status = Answered(commandLine)) return *status;
 
     oskel::ui::MainWindowSettings settings;
     settings.StateDirectory = oskel::ui::StateDirectory(commandLine.StateDirectory);
     settings.FirstArgument = commandLine.FirstArgument;
     settings.DecimalSeparator = SystemDecimalSeparator();
 
+    // The main window creates the inspector windows and the About box after itself.
     oskel::ui::TfrmMain frmMain(settings);
-    // The inspector windows (frmMem, frmRegisters, frmProgMem) and the About box are created
-    // here, in this order, after the main window.
 
     QObject::connect(&frmMain, &oskel::ui::TfrmMain::Closed, &app, &QApplication::quit, Qt::QueuedConnection);
     frmMain.Start();

@@ -81,6 +81,20 @@ private slots:
         if (outcome == Outcome::Help) QVERIFY(parsed.Message.contains("--state-dir DIR"));
     }
 
+    void MistakesAreFoundBeforeQtStarts_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::newRow("Qt's own options pass") << QStringList{"-platform", "offscreen", "/s"} << Outcome::Run;
+        QTest::newRow("ours are checked") << QStringList{"-platform", "xcb", "--fast"} << Outcome::Error;
+        QTest::newRow("help") << QStringList{"-h"} << Outcome::Help;
+    }
+
+    void MistakesAreFoundBeforeQtStarts() {
+        QFETCH(QStringList, arguments);
+        QFETCH(Outcome, outcome);
+        QCOMPARE(CheckBeforeQt(QStringList{"oskel"} + arguments).Result, outcome);
+    }
+
     void ChosenStateFolderIsMade() {
         QTemporaryDir root;
         const QString wanted = root.path() + "/a/b";
