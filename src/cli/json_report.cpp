@@ -52,8 +52,14 @@ std::size_t Utf8SequenceLength(std::string_view bytes) {
 }
 
 std::string AngleName(const MachineState& state) {
-    if (state.Rads) return "RAD";
-    if (state.Grads) return "GRAD";
+    switch (state.Angle()) {
+        case AngleMode::Radians:
+            return "RAD";
+        case AngleMode::Grads:
+            return "GRAD";
+        case AngleMode::Degrees:
+            break;
+    }
     return "DEG";
 }
 

@@ -13,11 +13,16 @@ namespace {
 
 constexpr std::size_t ExponentFieldStart = 6;  // the exponent keeps positions 7 to 11
 
-TFormats FormatOf(const std::string& displayMode, TFormats current) {
-    if (displayMode == "FIX") return TFormats::rfFIX;
-    if (displayMode == "SCI") return TFormats::rfSCI;
-    if (displayMode == "ENG") return TFormats::rfENG;
-    return current;
+TFormats FormatOf(DisplayFormat format) {
+    switch (format) {
+        case DisplayFormat::Sci:
+            return TFormats::rfSCI;
+        case DisplayFormat::Eng:
+            return TFormats::rfENG;
+        case DisplayFormat::Fix:
+            break;
+    }
+    return TFormats::rfFIX;
 }
 
 }  // namespace
@@ -47,7 +52,7 @@ void Calculator::ShowNumber() {
     const bool editing = EntryInProgress && !EntryText.empty();
     RDisplay1.Assign({.RadixLength = DisplayDigits,
                       .RadixMark = RadixMark == '.' ? TRadixMarks::rmDot : TRadixMarks::rmComma,
-                      .Format = FormatOf(DisplayMode, RDisplay1.Format()),
+                      .Format = FormatOf(Format()),
                       .Editing = editing,
                       .Input = editing ? EntryText : GeneralNumberText(Registers[0], 15, DecimalSeparator)});
     if (OperatingMode == Running || !ExponentEntry) return;
@@ -77,7 +82,7 @@ std::string Calculator::ClipboardText() const {
 }
 
 void Calculator::Copytoclipboard1Click() {
-    HostRef.SetClipboardText(ClipboardText());
+    Guard([&] { HostRef.SetClipboardText(ClipboardText()); });
 }
 
 }  // namespace oskel

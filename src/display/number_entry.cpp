@@ -99,7 +99,7 @@ void Calculator::ChangeSign() {
         if (!EntryText.empty()) ToggleLeadingMinus(EntryText);
         return;
     }
-    EntryText = GeneralNumberText(Registers[0], 15, DecimalSeparator).substr(0, MaxEntryLength);
+    EntryTextFromX();
     StackLiftEnabled = true;
 }
 
@@ -120,8 +120,12 @@ void Calculator::StartEEX() {
 
 void Calculator::EEX() {
     Registers[0] = ScaledByPowerOfTen(Registers[0], ExponentValue(ExponentText));
-    EntryText = GeneralNumberText(Registers[0], 15, DecimalSeparator).substr(0, MaxEntryLength);
+    EntryTextFromX();
     EndOperation();
+}
+
+void Calculator::EntryTextFromX() {
+    EntryText = GeneralNumberText(Registers[0], 15, DecimalSeparator).substr(0, MaxEntryLength);
 }
 
 void Calculator::RemoveDigit() {

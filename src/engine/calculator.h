@@ -173,6 +173,7 @@ public:
     void STOMinus(int index, double value);
     void STOPlus(int index, double value);
     void RCL(int index);
+    // Names with "_i" act on the register that I points to ((i)); names with "I" on I itself.
     void Sto_i();
     void StoI();
     void StoDiv_i();
@@ -243,6 +244,8 @@ public:
     void StartEEX();
     void EEX();
     void RemoveDigit();
+    // X as the entry text that ← and EEX go on from: its general text, cut to the entry's length.
+    void EntryTextFromX();
 
     // State file "Oskel0.ini" in the state directory
     void GetPrevState();

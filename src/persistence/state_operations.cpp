@@ -2,7 +2,6 @@
 #include <system_error>
 
 #include "display/message_texts.h"
-#include "display/number_text.h"
 #include "engine/calculator.h"
 #include "persistence/ini_file.h"
 #include "persistence/state_file.h"
@@ -27,16 +26,18 @@ void Calculator::SetStateDirectory(const std::string& directory) {
 }
 
 bool Calculator::SaveOskel() {
-    if (StateDirectory.empty()) return true;
-    const fs::path path = StateFilePath(StateDirectory);
-    IniFile file = IniFile::Load(path);
-    WriteState(*this, DecimalSeparator, file);
-    std::error_code error;
-    fs::create_directories(path.parent_path(), error);
-    FileError = file.Save(path);
-    if (!FileError) return true;
-    HostRef.ShowMessage(std::string(UnableToWriteText) + path.string());
-    return false;
+    return Guard([&] {
+        if (StateDirectory.empty()) return true;
+        const fs::path path = StateFilePath(StateDirectory);
+        IniFile file = IniFile::Load(path);
+        WriteState(*this, DecimalSeparator, file);
+        std::error_code error;
+        fs::create_directories(path.parent_path(), error);
+        FileError = file.Save(path);
+        if (!FileError) return true;
+        HostRef.ShowMessage(std::string(UnableToWriteText) + path.string());
+        return false;
+    });
 }
 
 void Calculator::GetPrevState() {
@@ -49,27 +50,29 @@ void Calculator::GetPrevState() {
 void Calculator::RefreshAfterStateRead(bool programLinesChanged) {
     HostRef.SetRadixMarkChecks(RadixMark);
     UpdateFrmProg(programLinesChanged);
-    EntryText = GeneralNumberText(Registers[0], 15, DecimalSeparator).substr(0, 12);
+    EntryTextFromX();
     Display();
 }
 
 void Calculator::Reinit1Click() {
-    HostRef.HideInspectorWindows();
-    Program.clear();
-    ProgramPointer = 0;
-    ProgramName = "(none)";
-    UpdateFrmProg(true);
-    if (!StateDirectory.empty()) {
-        std::error_code error;
-        fs::remove(StateFilePath(StateDirectory), error);
-    }
-    // The start values, also when the old file could not be deleted.
-    ReadState(IniFile(), DecimalSeparator, *this);
-    RefreshAfterStateRead(false);
-    // A return address into the discarded program would send a later RTN astray.
-    ReturnStack.clear();
-    OperatingMode = RunMode;
-    Error(MessageText::ReinitError);
+    Guard([&] {
+        HostRef.HideInspectorWindows();
+        Program.clear();
+        ProgramPointer = 0;
+        ProgramName = "(none)";
+        UpdateFrmProg(true);
+        if (!StateDirectory.empty()) {
+            std::error_code error;
+            fs::remove(StateFilePath(StateDirectory), error);
+        }
+        // The start values, also when the old file could not be deleted.
+        ReadState(IniFile(), DecimalSeparator, *this);
+        RefreshAfterStateRead(false);
+        // A return address into the discarded program would send a later RTN astray.
+        ReturnStack.clear();
+        OperatingMode = RunMode;
+        Error(MessageText::ReinitError);
+    });
 }
 
 }  // namespace oskel

@@ -15,29 +15,33 @@ std::string FileNameOf(const std::string& path) {
 }  // namespace
 
 bool Calculator::LoadProgram(const std::string& path) {
-    ProgramFileContents contents = ReadProgramFile(path);
-    FileError = contents.Failure;
-    if (FileError) {
-        HostRef.ShowMessage("Cannot open file \"" + path + "\". " + FileError.message());
-        return false;
-    }
-    Program = std::move(contents.Lines);
-    ProgramPointer = Program.empty() ? 0 : 1;
-    ProgramName = FileNameOf(path);
-    UpdateFrmProg(true);
-    Display();
-    return true;
+    return Guard([&] {
+        ProgramFileContents contents = ReadProgramFile(path);
+        FileError = contents.Failure;
+        if (FileError) {
+            HostRef.ShowMessage("Cannot open file \"" + path + "\". " + FileError.message());
+            return false;
+        }
+        Program = std::move(contents.Lines);
+        ProgramPointer = Program.empty() ? 0 : 1;
+        ProgramName = FileNameOf(path);
+        UpdateFrmProg(true);
+        Display();
+        return true;
+    });
 }
 
 bool Calculator::SaveProgram(const std::string& path) {
-    FileError = WriteProgramFile(path, Program);
-    if (FileError) {
-        HostRef.ShowMessage("Cannot create file \"" + path + "\". " + FileError.message());
-        return false;
-    }
-    ProgramName = FileNameOf(path);
-    UpdateFrmProg(false);  // the window shows the program's name
-    return true;
+    return Guard([&] {
+        FileError = WriteProgramFile(path, Program);
+        if (FileError) {
+            HostRef.ShowMessage("Cannot create file \"" + path + "\". " + FileError.message());
+            return false;
+        }
+        ProgramName = FileNameOf(path);
+        UpdateFrmProg(false);  // the window shows the program's name
+        return true;
+    });
 }
 
 }  // namespace oskel

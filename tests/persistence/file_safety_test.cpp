@@ -57,7 +57,9 @@ TEST_P(SaveOverSomethingElse, IsRefusedAndReplacesNothing) {
 
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
     EXPECT_TRUE(fs::is_fifo(GetParam() == Found::Pipe ? Target : pipe));
-    if (GetParam() != Found::Pipe) EXPECT_TRUE(fs::is_symlink(Target));
+    if (GetParam() != Found::Pipe) {
+        EXPECT_TRUE(fs::is_symlink(Target));
+    }
     EXPECT_EQ(EntriesIn(Dir.Path()), entries) << "no temporary file is left";
 }
 
