@@ -449,6 +449,27 @@ private slots:
                  qPrintable(QString("CPU %1 ms in %2 ms").arg(cpuMilliseconds).arg(wallMilliseconds)));
     }
 
+    // The run timer calls the tick it was handed until it is switched off; a tick that falls
+    // due while the previous one waits is skipped, never nested.
+    void RunTimerTicksWithoutNesting() {
+        QtHost host;
+        int ticks = 0;
+        int depth = 0;
+        int deepest = 0;
+        host.SetRunTimer(true, 10, [&] {
+            ++ticks;
+            deepest = std::max(deepest, ++depth);
+            if (ticks == 2) host.Delay(50);  // several ticks fall due meanwhile
+            if (ticks == 4) host.SetRunTimer(false, 10, nullptr);
+            --depth;
+        });
+        QTRY_COMPARE(ticks, 4);
+        QTest::qWait(50);
+        QCOMPARE(ticks, 4);
+        QCOMPARE(deepest, 1);
+        QVERIFY(!host.RunTimerActive());
+    }
+
     // A close asked for inside a wait happens once the wait is over, never inside it.
     void CloseInsideADelayWaitsForItsEnd() {
         StartedWindow started(StateDir());
