@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -18,6 +19,8 @@
 #include "ui/frm_mem.h"
 #include "ui/frm_prog_mem.h"
 #include "ui/frm_registers.h"
+#include "ui/help_context.h"
+#include "ui/help_window.h"
 #include "ui/main_menu.h"
 #include "ui/menu_button.h"
 #include "ui/pc_key_map.h"
@@ -278,6 +281,11 @@ void TfrmMain::mouseReleaseEvent(QMouseEvent* event) {
 // ---- Keys -----------------------------------------------------------------------------
 
 void TfrmMain::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        event->accept();
+        Help().ShowContext(HelpContextAt(*Frame21, *Panel2, QCursor::pos()));
+        return;
+    }
     const std::optional<PcKeyPress> key = MapKeyEvent(*event);
     if (!key) return QWidget::keyPressEvent(event);
     event->accept();
@@ -346,8 +354,14 @@ void TfrmMain::About1Click() {
     frmAboutR->exec();
 }
 
-// The help viewer is hooked in here.
-void TfrmMain::OskelWhelp1Click() {}
+void TfrmMain::OskelWhelp1Click() {
+    Help().ShowContents();
+}
+
+HelpWindow& TfrmMain::Help() {
+    if (HelpViewer == nullptr) HelpViewer = new HelpWindow(this);
+    return *HelpViewer;
+}
 
 // ---- Hiding, restoring, closing -------------------------------------------------------
 

@@ -12,6 +12,7 @@
 namespace oskel::ui {
 
 class DisplayPanel;
+class HelpWindow;
 class MainMenu;
 class MenuButton;
 class ProgramFileDialogs;
@@ -110,6 +111,7 @@ private:
     void CheckRadixMark(char radixMark);
     void HideApplication();
     bool MayClose();
+    HelpWindow& Help();
 
     QtHost AppHost;
     Calculator Calc;
@@ -120,6 +122,7 @@ private:
     TfrmRegisters* frmRegisters = nullptr;
     TfrmProgMem* frmProgMem = nullptr;
     TfrmAboutR* frmAboutR = nullptr;
+    HelpWindow* HelpViewer = nullptr;  // made when first asked for
     std::unique_ptr<ProgramFileDialogs> ProgramFiles;
     bool Hidden = false;
     bool ClosedForGood = false;

@@ -7,7 +7,9 @@
 #include <QTreeWidget>
 
 #include "engine/keyboard.h"
+#include "ui/help_context.h"
 #include "ui/help_pages.h"
+#include "ui/t_frame2.h"
 
 using oskel::ui::HelpWindow;
 namespace HelpPages = oskel::ui::HelpPages;
@@ -125,6 +127,26 @@ private slots:
 
         Browser->setSource(HelpPages::KeyUrl(oskel::Keycode::Divide));
         QVERIFY(Contents->currentItem()->text(0).startsWith(QStringLiteral("÷")));
+    }
+
+    // F1 asks for the context of what is under the mouse: a key, the display, or nothing.
+    void ContextUnderTheMouse() {
+        QWidget calculator;
+        oskel::ui::TFrame2 keyboard(&calculator);
+        QWidget display(&calculator);
+        keyboard.setGeometry(8, 72, 444, 209);
+        display.setGeometry(64, 12, 309, 56);
+        const auto contextAt = [&](const QWidget& widget, QPoint point) {
+            return oskel::ui::HelpContextAt(keyboard, display, widget.mapToGlobal(point));
+        };
+        for (const oskel::KeyDescription& key : oskel::Keyboard()) {
+            const QRect place = keyboard.KeyRect(key.Keycode);
+            QCOMPARE(contextAt(keyboard, place.center()), HelpWindow::KeyContextBase + key.Keycode);
+            QCOMPARE(contextAt(keyboard, place.topLeft()), HelpWindow::KeyContextBase + key.Keycode);
+        }
+        QCOMPARE(contextAt(display, QPoint(150, 28)), HelpWindow::KeyContextBase + 11);
+        QCOMPARE(contextAt(keyboard, QPoint(2, 2)), 0);    // the frame's edge, beside the keys
+        QCOMPARE(contextAt(calculator, QPoint(3, 3)), 0);  // the rim
     }
 
 private:
