@@ -1,7 +1,7 @@
 #include "ui/frm_prog_mem.h"
 
 #include <QAction>
-#include <QHeaderView>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTableView>
@@ -23,23 +23,6 @@ constexpr int FlagRowHeight = 18;
 constexpr int FlagStripHeight = 23;
 constexpr int FirstWidth = 190;
 constexpr int FirstHeight = 320;
-
-// Fixed rows and columns, no headers, no editing, no selection colour: what every grid
-// of this window shares.
-void SetUpGrid(QTableView& grid, int rowHeight) {
-    grid.horizontalHeader()->hide();
-    grid.verticalHeader()->hide();
-    grid.verticalHeader()->setMinimumSectionSize(0);
-    grid.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid.verticalHeader()->setDefaultSectionSize(rowHeight);
-    grid.horizontalHeader()->setMinimumSectionSize(0);
-    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid.setSelectionMode(QAbstractItemView::NoSelection);
-    grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid.setFocusPolicy(Qt::NoFocus);
-    grid.setWordWrap(false);
-    grid.setTextElideMode(Qt::ElideNone);
-}
 
 }  // namespace
 
@@ -79,7 +62,6 @@ void TfrmProgMem::BuildStepGrid(QWidget* mainWindow) {
     QTableView& grid = *StepGrid;
     grid.setModel(StepModel);
     SetUpGrid(grid, StepRowHeight);
-    grid.setFont(QFont(QStringLiteral("Arial"), 8));
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (int column = 0; const int width : {40, 70, 80}) grid.setColumnWidth(column++, width);
     // Only a press by the user moves the pointer; resetting the model selects nothing.
@@ -126,6 +108,11 @@ QString TfrmProgMem::ProgramNameShown() const {
 
 void TfrmProgMem::CopyListing() {
     Host.SetClipboardText(Calc.ProgramWindow().Listing());
+}
+
+// Only the menu and Reinit hide the window.
+void TfrmProgMem::closeEvent(QCloseEvent* event) {
+    event->ignore();
 }
 
 }  // namespace oskel::ui

@@ -31,6 +31,10 @@ public:
     // The status bar's second panel.
     QString ProgramNameShown() const;
 
+protected:
+    // Refused: a close button that a window manager adds anyway does nothing.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void BuildStepGrid(QWidget* mainWindow);
     void BuildFlagStrip(QWidget* mainWindow);

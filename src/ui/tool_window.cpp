@@ -1,8 +1,11 @@
 #include "ui/tool_window.h"
 
 #include <QEvent>
+#include <QHeaderView>
 #include <QPointer>
-#include <QWidget>
+#include <QTableView>
+
+#include "ui/grid_cell_delegate.h"
 
 namespace oskel::ui {
 
@@ -29,9 +32,23 @@ private:
 void MakeToolWindow(QWidget& window, const QString& caption) {
     window.setWindowTitle(caption);
     window.setAttribute(Qt::WA_ShowWithoutActivating);
-    QFont font = window.font();
-    font.setPointSize(8);
-    window.setFont(font);
+    // Arial's narrow measures are what the grids' label columns were made for.
+    window.setFont(QFont(QStringLiteral("Arial"), 8));
+}
+
+void SetUpGrid(QTableView& grid, int rowHeight) {
+    for (QHeaderView* header : {grid.horizontalHeader(), grid.verticalHeader()}) {
+        header->hide();
+        header->setMinimumSectionSize(0);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    grid.verticalHeader()->setDefaultSectionSize(rowHeight);
+    grid.setItemDelegate(new GridCellDelegate(&grid));
+    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid.setSelectionMode(QAbstractItemView::NoSelection);
+    grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid.setFocusPolicy(Qt::NoFocus);
+    grid.setWordWrap(false);
 }
 
 void ReturnFocusOnLeave(QWidget& grid, QWidget* mainWindow) {

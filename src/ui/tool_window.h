@@ -3,6 +3,7 @@
 #include <QtCore/qnamespace.h>
 
 class QString;
+class QTableView;
 class QWidget;
 
 namespace oskel::ui {
@@ -12,9 +13,13 @@ namespace oskel::ui {
 inline constexpr Qt::WindowFlags ToolWindowFlags =
     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint;
 
-// Gives window the inspector windows' frame; showing it leaves the keyboard with the
-// calculator.
+// Gives window the inspector windows' caption and font; showing it leaves the keyboard
+// with the calculator.
 void MakeToolWindow(QWidget& window, const QString& caption);
+
+// A grid of fixed rows of rowHeight: no headers, no editing, no selection colour, no
+// focus, and no horizontal scroll bar.
+void SetUpGrid(QTableView& grid, int rowHeight);
 
 // When the mouse leaves grid, mainWindow takes the keyboard focus back, so that keys typed
 // next reach the calculator. Nothing happens while mainWindow is null.

@@ -1,6 +1,6 @@
 #include "ui/value_window.h"
 
-#include <QHeaderView>
+#include <QCloseEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -18,21 +18,10 @@ ValueWindow::ValueWindow(const QString& caption, ValueTableModel::RowSource sour
 
     QTableView& grid = *GridView;
     grid.setModel(Rows);
-    grid.horizontalHeader()->hide();
-    grid.verticalHeader()->hide();
-    grid.verticalHeader()->setMinimumSectionSize(0);
-    grid.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid.verticalHeader()->setDefaultSectionSize(layout.RowHeight);
-    grid.horizontalHeader()->setMinimumSectionSize(0);
-    grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    SetUpGrid(grid, layout.RowHeight);
+    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid.setColumnWidth(0, layout.LabelWidth);
     grid.setColumnWidth(1, layout.ValueWidth);
-    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid.setSelectionMode(QAbstractItemView::NoSelection);
-    grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid.setFocusPolicy(Qt::NoFocus);
-    grid.setWordWrap(false);
     const int frame = 2 * grid.frameWidth();
     grid.setFixedSize(layout.LabelWidth + layout.ValueWidth + frame,
                       Rows->rowCount() * layout.RowHeight + frame);
@@ -43,6 +32,11 @@ ValueWindow::ValueWindow(const QString& caption, ValueTableModel::RowSource sour
     box->addWidget(&grid);
 
     connect(&host, &QtHost::RegistersRefreshed, Rows, &ValueTableModel::Refresh);
+}
+
+// Only the menu and Reinit hide the window.
+void ValueWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
 }
 
 }  // namespace oskel::ui

@@ -25,6 +25,9 @@ public:
     ValueTableModel& Model() const { return *Rows; }
 
 protected:
+    // Refused: a close button that a window manager adds anyway does nothing.
+    void closeEvent(QCloseEvent* event) override;
+
     ValueWindow(const QString& caption, ValueTableModel::RowSource source, ValueGridLayout layout,
                 QtHost& host, QWidget* mainWindow);
 

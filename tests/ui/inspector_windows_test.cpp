@@ -1,5 +1,6 @@
 // The stack and storage register windows: their labels, their values after key presses
 // (shown or not), their frames and where the keyboard focus goes.
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -188,6 +189,19 @@ private slots:
         }
     }
 
+    // Only the menu and Reinit hide the windows, even where the window manager gives them a
+    // close button of its own.
+    void ClosingDoesNothing() {
+        const QTemporaryDir folder;
+        MainWindow main(folder.path());
+        for (const auto& [item, window] : main.Items()) {
+            item->trigger();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QVERIFY(!window->close());
+            QVERIFY(window->isVisible() && item->isChecked());
+        }
+    }
+
     void ReinitHidesEveryInspectorWindow() {
         const QTemporaryDir folder;
         MainWindow main(folder.path());
@@ -196,16 +210,17 @@ private slots:
         for (const auto& [item, window] : main.Items()) QVERIFY(!item->isChecked() && !window->isVisible());
     }
 
-    // The windows come back where they were, whether shown at the end or not.
+    // The windows come back where they were, whether still shown at the end or not.
     void PlacesAreKeptAfterARestart() {
         const QTemporaryDir folder;
         const QList<QPoint> places{{620, 40}, {620, 200}, {40, 400}};
         {
             MainWindow main(folder.path());
             for (int i = 0; const auto& [item, window] : main.Items()) {
-                if (i != 1) item->trigger();
+                item->trigger();
                 window->move(places[i++]);
             }
+            main.Window.PopupMenu1->ShowMemory1->trigger();
             QVERIFY(main.Window.close());
         }
         MainWindow again(folder.path());
