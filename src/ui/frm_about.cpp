@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QTextBrowser>
 
+#include "ui/tool_window.h"
+
 // The note is linked in from a static library, which keeps its resources only when asked.
 static void LoadAboutResources() {
     Q_INIT_RESOURCE(about);
@@ -24,7 +26,10 @@ constexpr int LabelWidth = 125;
 constexpr int LabelHeight = 13;
 
 void ShowMessageBox(QWidget* parent, const QString& text) {
-    QMessageBox::information(parent, QGuiApplication::applicationDisplayName(), text);
+    QMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, parent);
+    KeepAboveToolWindows(box);
+    box.exec();
 }
 
 QString AboutNote() {
@@ -51,6 +56,7 @@ TfrmAboutR::TfrmAboutR(QWidget* parent)
       BitBtn1(new QPushButton(QStringLiteral("Check"), this)),
       BitBtn2(new QPushButton(QStringLiteral("OK"), this)) {
     setObjectName(QStringLiteral("frmAboutR"));
+    KeepAboveToolWindows(*this);
     setWindowTitle(QStringLiteral("About"));
     QFont font = this->font();
     font.setPointSize(8);

@@ -110,9 +110,9 @@ void TfrmProgMem::CopyListing() {
     Host.SetClipboardText(Calc.ProgramWindow().Listing());
 }
 
-// Only the menu and Reinit hide the window.
+// The window manager's close is refused; the program's own (when it quits) is not.
 void TfrmProgMem::closeEvent(QCloseEvent* event) {
-    event->ignore();
+    if (event->spontaneous()) event->ignore();
 }
 
 }  // namespace oskel::ui

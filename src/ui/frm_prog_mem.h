@@ -32,7 +32,8 @@ public:
     QString ProgramNameShown() const;
 
 protected:
-    // Refused: a close button that a window manager adds anyway does nothing.
+    // Only the menu and Reinit hide the window: a close button that a window manager adds
+    // anyway does nothing.
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "engine/calculator.h"
+#include "ui/tool_window.h"
 
 namespace oskel::ui {
 
@@ -13,22 +14,34 @@ namespace {
 
 const QString Filter = QStringLiteral("Oskel program files (*.prg)");
 
-QString OpenDialog(QWidget* parent, const QString& caption, const QString& lastName, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, caption, lastName, filter);
+QString AskFileName(QWidget* parent, const QString& caption, const QString& lastName, const QString& filter,
+                    QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, caption, lastName, filter);
+    KeepAboveToolWindows(dialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // The save dialog does not ask about replacing a file: the extension may still change,
+    // and the question is asked once the final name is known.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
-// The dialog does not ask about replacing a file: the extension may still change, and the
-// question is asked once the final name is known.
+QString OpenDialog(QWidget* parent, const QString& caption, const QString& lastName, const QString& filter) {
+    return AskFileName(parent, caption, lastName, filter, QFileDialog::AcceptOpen);
+}
+
 QString SaveDialog(QWidget* parent, const QString& caption, const QString& lastName, const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, caption, lastName, filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    return AskFileName(parent, caption, lastName, filter, QFileDialog::AcceptSave);
 }
 
 bool AskToReplace(QWidget* parent, const QString& path) {
-    const QString text =
-        QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
-    return QMessageBox::question(parent, QStringLiteral("Save program as"), text,
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    QMessageBox question(
+        QMessageBox::Question, QStringLiteral("Save program as"),
+        QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
+        QMessageBox::Yes | QMessageBox::No, parent);
+    question.setDefaultButton(QMessageBox::No);
+    KeepAboveToolWindows(question);
+    return question.exec() == QMessageBox::Yes;
 }
 
 std::string NativePath(const QString& path) {

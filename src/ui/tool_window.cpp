@@ -36,6 +36,10 @@ void MakeToolWindow(QWidget& window, const QString& caption) {
     window.setFont(QFont(QStringLiteral("Arial"), 8));
 }
 
+void KeepAboveToolWindows(QWidget& dialog) {
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+}
+
 void SetUpGrid(QTableView& grid, int rowHeight) {
     for (QHeaderView* header : {grid.horizontalHeader(), grid.verticalHeader()}) {
         header->hide();

@@ -17,6 +17,10 @@ inline constexpr Qt::WindowFlags ToolWindowFlags =
 // with the calculator.
 void MakeToolWindow(QWidget& window, const QString& caption);
 
+// The inspector windows stay on top of every window: a dialog shown while they are open
+// must be put above them, or it would open hidden behind one.
+void KeepAboveToolWindows(QWidget& dialog);
+
 // A grid of fixed rows of rowHeight: no headers, no editing, no selection colour, no
 // focus, and no horizontal scroll bar.
 void SetUpGrid(QTableView& grid, int rowHeight);

@@ -34,9 +34,9 @@ ValueWindow::ValueWindow(const QString& caption, ValueTableModel::RowSource sour
     connect(&host, &QtHost::RegistersRefreshed, Rows, &ValueTableModel::Refresh);
 }
 
-// Only the menu and Reinit hide the window.
+// The window manager's close is refused; the program's own (when it quits) is not.
 void ValueWindow::closeEvent(QCloseEvent* event) {
-    event->ignore();
+    if (event->spontaneous()) event->ignore();
 }
 
 }  // namespace oskel::ui

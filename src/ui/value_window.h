@@ -25,7 +25,8 @@ public:
     ValueTableModel& Model() const { return *Rows; }
 
 protected:
-    // Refused: a close button that a window manager adds anyway does nothing.
+    // Only the menu and Reinit hide the window: a close button that a window manager adds
+    // anyway does nothing.
     void closeEvent(QCloseEvent* event) override;
 
     ValueWindow(const QString& caption, ValueTableModel::RowSource source, ValueGridLayout layout,

@@ -189,17 +189,15 @@ private slots:
         }
     }
 
-    // Only the menu and Reinit hide the windows, even where the window manager gives them a
-    // close button of its own.
-    void ClosingDoesNothing() {
+    // Quitting closes every window, and the inspector windows must let it (they refuse only
+    // the window manager's close).
+    void QuittingClosesThem() {
         const QTemporaryDir folder;
         MainWindow main(folder.path());
-        for (const auto& [item, window] : main.Items()) {
-            item->trigger();
-            QVERIFY(QTest::qWaitForWindowExposed(window));
-            QVERIFY(!window->close());
-            QVERIFY(window->isVisible() && item->isChecked());
-        }
+        for (const auto& [item, window] : main.Items()) item->trigger();
+        QApplication::closeAllWindows();
+        for (const auto& [item, window] : main.Items()) QVERIFY(!window->isVisible());
+        QVERIFY(!main.Window.isVisible());
     }
 
     void ReinitHidesEveryInspectorWindow() {
