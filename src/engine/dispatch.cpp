@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "engine/calculator.h"
-#include "engine/keystroke_decoder.h"
 #include "engine/keyboard.h"
+#include "engine/keystroke_decoder.h"
 #include "engine/operation_table.h"
 
 namespace oskel {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-
 namespace oskel {
 
 void HeadlessHost::Schedule(std::uint64_t atMilliseconds, std::function<void()> action) {

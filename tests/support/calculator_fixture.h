@@ -12,9 +12,7 @@ namespace oskel::testing {
 // A calculator on a headless host, as the command-line front end builds it.
 class CalculatorFixture : public ::testing::Test {
 protected:
-    CalculatorFixture() {
-        Calc.FormShow();
-    }
+    CalculatorFixture() { Calc.FormShow(); }
 
     // Clicks the keys in order; a program run started by a key runs to its end first.
     void Press(std::initializer_list<int> keycodes) {
