@@ -58,9 +58,7 @@ TfrmAboutR::TfrmAboutR(QWidget* parent)
     setObjectName(QStringLiteral("frmAboutR"));
     KeepAboveToolWindows(*this);
     setWindowTitle(QStringLiteral("About"));
-    QFont font = this->font();
-    font.setPointSize(8);
-    setFont(font);
+    setFont(QFont(QStringLiteral("Arial"), 8));  // narrow enough for the labels' 125 pixels
     setFixedSize(311, 298);
 
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));

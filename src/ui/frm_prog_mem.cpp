@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTableView>
@@ -65,8 +66,7 @@ void TfrmProgMem::BuildStepGrid(QWidget* mainWindow) {
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (int column = 0; const int width : {40, 70, 80}) grid.setColumnWidth(column++, width);
     // Only a press by the user moves the pointer; resetting the model selects nothing.
-    connect(&grid, &QTableView::pressed, this,
-            [this](const QModelIndex& index) { Calc.grdProgSelectCell(index.row()); });
+    connect(&grid, &QTableView::pressed, this, [this](const QModelIndex& index) { SelectRow(index.row()); });
     auto* copy = new QAction(QStringLiteral("Copy listing"), &grid);
     connect(copy, &QAction::triggered, this, &TfrmProgMem::CopyListing);
     grid.addAction(copy);
@@ -88,8 +88,13 @@ void TfrmProgMem::BuildFlagStrip(QWidget* mainWindow) {
         strip.setItem(0, column, cell);
     }
     // The strip's single row stands for the first step.
-    connect(&strip, &QTableWidget::pressed, this, [this] { Calc.grdProgSelectCell(0); });
+    connect(&strip, &QTableWidget::pressed, this, [this] { SelectRow(0); });
     ReturnFocusOnLeave(strip, mainWindow);
+}
+
+void TfrmProgMem::SelectRow(int row) {
+    // The right button opens the context menu and leaves the pointer alone.
+    if (QGuiApplication::mouseButtons() == Qt::LeftButton) Calc.grdProgSelectCell(row);
 }
 
 void TfrmProgMem::UpdateMe(bool full) {

@@ -39,6 +39,7 @@ protected:
 private:
     void BuildStepGrid(QWidget* mainWindow);
     void BuildFlagStrip(QWidget* mainWindow);
+    void SelectRow(int row);
     void CopyListing();
 
     Calculator& Calc;

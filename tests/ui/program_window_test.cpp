@@ -104,6 +104,8 @@ private slots:
         QCOMPARE(Machine->Calc.State().ProgramPointer, 6);
         QVERIFY(QString::fromStdString(ScreenText(Machine->Calc.Screen())).startsWith(" 006-"));
         QCOMPARE(HighlightedRows(), QList<int>{5});
+        PressRow(2, Qt::RightButton);  // the context menu's button
+        QCOMPARE(Machine->Calc.State().ProgramPointer, 6);
         // Nothing is selected, so the grid's own selection colour never shows.
         QVERIFY(!Window->grdProg().selectionModel()->hasSelection());
     }
@@ -314,12 +316,12 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
     }
 
-    void PressRow(int row) {
+    void PressRow(int row, Qt::MouseButton button = Qt::LeftButton) {
         QTableView& grid = Window->grdProg();
         const QModelIndex index = Steps().index(row, 1);
         grid.scrollTo(index);
-        QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
-        QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
+        QTest::mousePress(grid.viewport(), button, {}, grid.visualRect(index).center());
+        QTest::mouseRelease(grid.viewport(), button, {}, grid.visualRect(index).center());
     }
 
     QStringList RowTexts(int row) const {
