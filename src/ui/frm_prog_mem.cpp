@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/calculator.h"
 #include "ui/program_table_model.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int FlagCount = 10;
 constexpr int StepRowHeight = 17;
+constexpr int StepColumnWidth = 40;
 constexpr int FlagRowHeight = 18;
 constexpr int FlagStripHeight = 23;
 constexpr int FirstWidth = 190;
@@ -64,7 +66,7 @@ void TfrmProgMem::BuildStepGrid(QWidget* mainWindow) {
     grid.setModel(StepModel);
     SetUpGrid(grid, StepRowHeight);
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    for (int column = 0; const int width : {40, 70, 80}) grid.setColumnWidth(column++, width);
+    for (int column = 0; const int width : {StepColumnWidth, 70, 80}) grid.setColumnWidth(column++, width);
     // Only a press by the user moves the pointer; resetting the model selects nothing.
     connect(&grid, &QTableView::pressed, this, [this](const QModelIndex& index) { SelectRow(index.row()); });
     auto* copy = new QAction(QStringLiteral("Copy listing"), &grid);
@@ -99,12 +101,21 @@ void TfrmProgMem::SelectRow(int row) {
 
 void TfrmProgMem::UpdateMe(bool full) {
     StepModel->Refresh(full);
+    FitStepColumn();
     const ProgramView& view = Calc.ProgramWindow();
     for (int flag = 0; flag < FlagCount; ++flag)
         FlagStrip->item(0, flag + 1)->setText(QString::fromStdString(view.FlagCell(flag)));
     ProgramName->setText(QString::fromStdString(view.ProgramName()));
     if (const int row = view.CurrentRow(); row >= 0)
         StepGrid->scrollTo(StepModel->index(row, 0), QAbstractItemView::EnsureVisible);
+}
+
+// Step numbers from 1000 on are wider than the step column's 40 pixels.
+void TfrmProgMem::FitStepColumn() {
+    const int rows = StepModel->rowCount();
+    const QString widest = rows > 0 ? StepModel->index(rows - 1, 0).data().toString() : QString();
+    const int needed = StepGrid->fontMetrics().horizontalAdvance(widest) + 6;
+    StepGrid->setColumnWidth(0, std::max(StepColumnWidth, needed));
 }
 
 QString TfrmProgMem::ProgramNameShown() const {

@@ -40,6 +40,7 @@ private:
     void BuildStepGrid(QWidget* mainWindow);
     void BuildFlagStrip(QWidget* mainWindow);
     void SelectRow(int row);
+    void FitStepColumn();
     void CopyListing();
 
     Calculator& Calc;

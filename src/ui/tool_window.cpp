@@ -53,6 +53,7 @@ void SetUpGrid(QTableView& grid, int rowHeight) {
     grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid.setFocusPolicy(Qt::NoFocus);
     grid.setWordWrap(false);
+    grid.setAutoScroll(false);  // dragging over a cell must not slide the columns sideways
 }
 
 void ReturnFocusOnLeave(QWidget& grid, QWidget* mainWindow) {

@@ -71,6 +71,8 @@ private slots:
                                           {"005-", "11", "sqrt"},          {"006-", "44 20 25", "STO * I"}};
         QCOMPARE(Steps().rowCount(), expected.size());
         QCOMPARE(Steps().columnCount(), 3);
+        for (int column = 0; const int width : {40, 70, 80})
+            QCOMPARE(Window->grdProg().columnWidth(column++), width);
         for (int row = 0; row < expected.size(); ++row) QCOMPARE(RowTexts(row), expected[row]);
     }
 
@@ -178,6 +180,8 @@ private slots:
         Load(lines);
         QCOMPARE(Steps().rowCount(), 100'000);
         QCOMPARE(RowTexts(99'999), (QStringList{"100000-", "9", "9"}));
+        QTableView& grid = Window->grdProg();
+        QVERIFY(grid.columnWidth(0) > grid.fontMetrics().horizontalAdvance("100000-"));
         ShowWindow();
         Window->grdProg().scrollToBottom();
         Machine->Calc.grdProgSelectCell(99'999);
