@@ -32,7 +32,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 pids+=("$xvfb")
 export DISPLAY=$display
@@ -45,10 +45,11 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 clock_ticks=$(getconf CLK_TCK)
 now_ns() { date +%s%N; }
 
-# The first visible window of a process, polled every few milliseconds; empty after 20 s.
+# The first visible window of a process, polled every few milliseconds; empty after 20 s or
+# when the process has ended.
 wait_for_window() {
-    local pid=$1 window=""
-    for _ in $(seq 4000); do
+    local pid=$1 window="" deadline=$(($(date +%s) + 20))
+    while (($(date +%s) < deadline)) && kill -0 "$pid" 2>/dev/null; do
         window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1) && [[ -n $window ]] && break
         sleep 0.005
     done
@@ -164,4 +165,6 @@ else
     passes=$(awk -F= '/^Reg0=/ { print $2 }' "$loop_state/Oskel0.ini")
     awk -v p="$passes" -v s="$run_seconds" \
         'BEGIN { printf "the run made %d passes of 4 lines in %.1f s: %.0f lines a second\n", p, s, 4 * p / s }'
+    # At 10 ms a line a sound run makes over 100 passes here.
+    ((${passes%.*} >= 10)) || echo "WARNING: the program stopped advancing after $passes passes: its figure is an idle one" >&2
 fi
