@@ -107,7 +107,8 @@ void TfrmAboutR::BitBtn1Click() {
     VersionAnswer answer;
     {
         const WaitCursor hourglass;
-        BitBtn1->setEnabled(false);  // the window keeps answering while it waits
+        // The box keeps answering while it waits, but not with a second check.
+        BitBtn1->setEnabled(false);
         answer = Check.Fetch();
         BitBtn1->setEnabled(true);
     }
