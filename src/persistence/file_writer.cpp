@@ -23,24 +23,7 @@ std::error_code LastSystemError() {
     return {errno != 0 ? errno : EIO, std::generic_category()};
 }
 
-class FileRefusalCategory : public std::error_category {
-public:
-    const char* name() const noexcept override { return "oskel.file"; }
-    std::string message(int code) const override {
-        switch (static_cast<FileRefusal>(code)) {
-            case FileRefusal::NotARegularFile:
-                return "Not a regular file";
-        }
-        return "Unknown file refusal";
-    }
-};
-
 }  // namespace
-
-std::error_code make_error_code(FileRefusal refusal) {
-    static const FileRefusalCategory category;
-    return {static_cast<int>(refusal), category};
-}
 
 #ifdef OSKEL_HAVE_FSYNC
 

@@ -4,18 +4,8 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
-#include <type_traits>
 
-namespace oskel {
-
-// Why a save was refused where the system itself has no error of its own.
-enum class FileRefusal { NotARegularFile = 1 };
-std::error_code make_error_code(FileRefusal refusal);
-
-}  // namespace oskel
-
-template <>
-struct std::is_error_code_enum<oskel::FileRefusal> : std::true_type {};
+#include "persistence/file_refusal.h"
 
 namespace oskel {
 

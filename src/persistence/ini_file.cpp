@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <limits>
+#include <stdexcept>
+
+#include "persistence/file_reader.h"
 
 namespace oskel {
 
@@ -19,9 +21,18 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string LowerCase(std::string_view name) {
+    std::string lower(name);
+    std::ranges::transform(lower, lower.begin(), Lower);
+    return lower;
+}
+
 bool SameName(std::string_view a, std::string_view b) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
+    return std::ranges::equal(a, b, [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 // A line end inside a value would break the file into lines of its own.
@@ -30,6 +41,14 @@ std::string SingleLine(std::string_view value) {
     std::ranges::replace(line, '\n', ' ');
     std::ranges::replace(line, '\r', ' ');
     return line;
+}
+
+// The text between the brackets of a header line, or nothing for a line that is none.
+std::optional<std::string_view> HeaderName(std::string_view trimmed) {
+    if (!trimmed.starts_with('[')) return std::nullopt;
+    const std::size_t close = trimmed.find(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    return Trim(trimmed.substr(1, close - 1));
 }
 
 std::optional<int> ParseInteger(std::string_view text) {
@@ -52,36 +71,54 @@ std::optional<int> ParseInteger(std::string_view text) {
 }  // namespace
 
 IniFile::IniFile(std::string_view text) {
-    if (text.starts_with(ByteOrderMarkText)) {
-        ByteOrderMark = true;
-        text.remove_prefix(ByteOrderMarkText.size());
-    }
-    const std::size_t firstEnd = text.find('\n');
-    if (firstEnd != std::string_view::npos && firstEnd > 0 && text[firstEnd - 1] == '\r') LineEnd = "\r\n";
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        Lines.push_back(ParseLine(std::string(line)));
-        text.remove_prefix(std::min(end + 1, text.size()));
-    }
+    Parse(std::string(text));
 }
 
-IniFile::Line IniFile::ParseLine(std::string text) {
-    Line line{std::move(text), LineKind::Other, {}};
-    const std::string_view trimmed = Trim(line.Text);
-    if (trimmed.empty() || trimmed[0] == ';' || trimmed[0] == '#') return line;
-    if (trimmed[0] == '[') {
-        const std::size_t close = trimmed.find(']');
-        if (close == std::string_view::npos) return line;
-        line.Kind = LineKind::Section;
-        line.Name = Trim(trimmed.substr(1, close - 1));
-        return line;
+void IniFile::Parse(std::string text) {
+    if (text.size() > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("The INI text is larger than 4 GiB");
+    Store = std::move(text);
+    std::size_t start = 0;
+    if (std::string_view(Store).starts_with(ByteOrderMarkText)) {
+        ByteOrderMark = true;
+        start = ByteOrderMarkText.size();
     }
-    const std::size_t equals = line.Text.find('=');
-    if (equals == std::string::npos) return line;
-    line.Kind = LineKind::Key;
-    line.Name = Trim(std::string_view(line.Text).substr(0, equals));
+    const std::size_t firstEnd = Store.find('\n', start);
+    if (firstEnd != std::string::npos && firstEnd > start && Store[firstEnd - 1] == '\r') LineEnd = "\r\n";
+    while (start < Store.size()) {
+        const std::size_t end = std::min(Store.find('\n', start), Store.size());
+        const bool carriageReturn = end > start && Store[end - 1] == '\r';
+        AddParsedLine(start, end - start - (carriageReturn ? 1 : 0));
+        start = end + 1;
+    }
+    RebuildIndex();
+}
+
+void IniFile::AddParsedLine(std::size_t begin, std::size_t size) {
+    const std::string_view text = std::string_view(Store).substr(begin, size);
+    const std::string_view trimmed = Trim(text);
+    LineKind kind = LineKind::Other;
+    if (trimmed.empty() || trimmed[0] == ';' || trimmed[0] == '#')
+        kind = LineKind::Other;
+    else if (trimmed[0] == '[')
+        kind = HeaderName(trimmed) ? LineKind::Section : LineKind::Other;
+    else if (text.find('=') != std::string_view::npos)
+        kind = LineKind::Key;
+    // A run of odd lines is kept as one, with the line ends between them.
+    const auto at = static_cast<std::uint32_t>(begin);
+    const auto length = static_cast<std::uint32_t>(size);
+    if (kind == LineKind::Other && !Lines.empty() && Lines.back().Kind == LineKind::Other) {
+        Lines.back().Size = at + length - Lines.back().Begin;
+        return;
+    }
+    Lines.push_back(Line{at, length, kind});
+}
+
+IniFile::Line IniFile::StoredLine(std::string_view text, LineKind kind) {
+    if (Store.size() + text.size() > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("The INI text is larger than 4 GiB");
+    const Line line{static_cast<std::uint32_t>(Store.size()), static_cast<std::uint32_t>(text.size()), kind};
+    Store += text;
     return line;
 }
 
@@ -89,14 +126,50 @@ IniFile::Line IniFile::KeyLine(std::string_view key, std::string_view value) {
     std::string text(key);
     text += '=';
     text += SingleLine(value);
-    return Line{std::move(text), LineKind::Key, std::string(key)};
+    return StoredLine(text, LineKind::Key);
+}
+
+void IniFile::AddHeader(std::string_view section) {
+    const std::string text = "[" + std::string(section) + "]";
+    FirstHeader.try_emplace(LowerCase(section), Headers.size());
+    Headers.push_back(Lines.size());
+    Lines.push_back(StoredLine(text, LineKind::Section));
+}
+
+std::string_view IniFile::TextOf(const Line& line) const {
+    return std::string_view(Store).substr(line.Begin, line.Size);
+}
+
+std::string_view IniFile::NameOf(const Line& line) const {
+    const std::string_view text = TextOf(line);
+    if (line.Kind == LineKind::Section) return HeaderName(Trim(text)).value_or(std::string_view());
+    return Trim(text.substr(0, text.find('=')));
+}
+
+std::string_view IniFile::ValueOf(const Line& line) const {
+    const std::string_view text = TextOf(line);
+    return Trim(text.substr(text.find('=') + 1));
+}
+
+void IniFile::RebuildIndex() {
+    Headers.clear();
+    FirstHeader.clear();
+    for (std::size_t i = 0; i < Lines.size(); ++i) {
+        if (Lines[i].Kind != LineKind::Section) continue;
+        FirstHeader.try_emplace(LowerCase(NameOf(Lines[i])), Headers.size());
+        Headers.push_back(i);
+    }
+}
+
+IniFile::ReadResult IniFile::Read(const std::filesystem::path& path) {
+    FileText read = ReadFileText(path);
+    ReadResult result{IniFile(), read.Failure};
+    if (!read.Failure) result.File.Parse(std::move(read.Text));
+    return result;
 }
 
 IniFile IniFile::Load(const std::filesystem::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) return IniFile();
-    const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    return IniFile(text);
+    return std::move(Read(path).File);
 }
 
 std::error_code IniFile::Save(const std::filesystem::path& path, FileWriter& writer) const {
@@ -110,29 +183,33 @@ std::error_code IniFile::Save(const std::filesystem::path& path) const {
 
 std::string IniFile::Text() const {
     std::string text = ByteOrderMark ? std::string(ByteOrderMarkText) : std::string();
+    text.reserve(Store.size() + Lines.size() * LineEnd.size());
     for (const Line& line : Lines) {
-        text += line.Text;
+        // The lines of a joined run each end as every other line does.
+        std::string_view rest = TextOf(line);
+        for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos;) {
+            const std::string_view inner = rest.substr(0, end);
+            text += inner.ends_with('\r') ? inner.substr(0, inner.size() - 1) : inner;
+            text += LineEnd;
+            rest.remove_prefix(end + 1);
+        }
+        text += rest;
         text += LineEnd;
     }
     return text;
 }
 
 std::optional<IniFile::Range> IniFile::FindSection(std::string_view section) const {
-    auto isHeader = [](const Line& line) { return line.Kind == LineKind::Section; };
-    auto header = std::ranges::find_if(
-        Lines, [&](const Line& line) { return isHeader(line) && SameName(line.Name, section); });
-    if (header == Lines.end()) return std::nullopt;
-    auto next = std::find_if(header + 1, Lines.end(), isHeader);
-    return Range{static_cast<std::size_t>(header - Lines.begin()),
-                 static_cast<std::size_t>(next - Lines.begin())};
+    const auto found = FirstHeader.find(LowerCase(section));
+    if (found == FirstHeader.end()) return std::nullopt;
+    const std::size_t next = found->second + 1;
+    return Range{Headers[found->second], next < Headers.size() ? Headers[next] : Lines.size()};
 }
 
-const IniFile::Line* IniFile::FindKey(std::string_view section, std::string_view key) const {
-    const auto range = FindSection(section);
-    if (!range) return nullptr;
-    for (std::size_t i = range->Begin + 1; i < range->End; ++i)
-        if (Lines[i].Kind == LineKind::Key && SameName(Lines[i].Name, key)) return &Lines[i];
-    return nullptr;
+std::optional<std::size_t> IniFile::FindKey(const Range& range, std::string_view key) const {
+    for (std::size_t i = range.Begin + 1; i < range.End; ++i)
+        if (Lines[i].Kind == LineKind::Key && SameName(NameOf(Lines[i]), key)) return i;
+    return std::nullopt;
 }
 
 bool IniFile::SectionExists(std::string_view section) const {
@@ -140,9 +217,11 @@ bool IniFile::SectionExists(std::string_view section) const {
 }
 
 std::optional<std::string> IniFile::ReadValue(std::string_view section, std::string_view key) const {
-    const Line* line = FindKey(section, key);
-    if (line == nullptr) return std::nullopt;
-    return std::string(Trim(std::string_view(line->Text).substr(line->Text.find('=') + 1)));
+    const auto range = FindSection(section);
+    if (!range) return std::nullopt;
+    const auto line = FindKey(*range, key);
+    if (!line) return std::nullopt;
+    return std::string(ValueOf(Lines[*line]));
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
@@ -167,33 +246,41 @@ std::vector<IniFile::Entry> IniFile::ReadSection(std::string_view section) const
     std::vector<Entry> entries;
     const auto range = FindSection(section);
     if (!range) return entries;
-    for (std::size_t i = range->Begin + 1; i < range->End; ++i) {
-        if (Lines[i].Kind != LineKind::Key) continue;
-        const std::string_view text = Lines[i].Text;
-        entries.emplace_back(Lines[i].Name, Trim(text.substr(text.find('=') + 1)));
-    }
+    entries.reserve(KeyCount(section));
+    for (std::size_t i = range->Begin + 1; i < range->End; ++i)
+        if (Lines[i].Kind == LineKind::Key) entries.emplace_back(NameOf(Lines[i]), ValueOf(Lines[i]));
     return entries;
+}
+
+std::size_t IniFile::KeyCount(std::string_view section) const {
+    const auto range = FindSection(section);
+    if (!range) return 0;
+    return static_cast<std::size_t>(
+        std::count_if(Lines.begin() + static_cast<std::ptrdiff_t>(range->Begin + 1),
+                      Lines.begin() + static_cast<std::ptrdiff_t>(range->End),
+                      [](const Line& line) { return line.Kind == LineKind::Key; }));
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
     const auto range = FindSection(section);
     if (!range) {
-        Lines.push_back(Line{"[" + std::string(section) + "]", LineKind::Section, std::string(section)});
+        AddHeader(section);
         Lines.push_back(KeyLine(key, value));
+        return;
+    }
+    if (const auto line = FindKey(*range, key)) {
+        const std::string name(NameOf(Lines[*line]));  // the name as the file spells it
+        Lines[*line] = KeyLine(name, value);
         return;
     }
     // A new key goes after the section's last key, before any blank lines or comments
     // that lead into the next section.
     std::size_t insertAt = range->Begin + 1;
-    for (std::size_t i = range->Begin + 1; i < range->End; ++i) {
-        if (Lines[i].Kind != LineKind::Key) continue;
-        if (SameName(Lines[i].Name, key)) {
-            Lines[i] = KeyLine(Lines[i].Name, value);
-            return;
-        }
-        insertAt = i + 1;
-    }
+    for (std::size_t i = range->Begin + 1; i < range->End; ++i)
+        if (Lines[i].Kind == LineKind::Key) insertAt = i + 1;
     Lines.insert(Lines.begin() + static_cast<std::ptrdiff_t>(insertAt), KeyLine(key, value));
+    for (std::size_t& header : Headers)
+        if (header >= insertAt) ++header;
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
@@ -205,15 +292,22 @@ void IniFile::WriteBool(std::string_view section, std::string_view key, bool val
 }
 
 void IniFile::EraseSection(std::string_view section) {
-    while (const auto range = FindSection(section))
-        Lines.erase(Lines.begin() + static_cast<std::ptrdiff_t>(range->Begin),
-                    Lines.begin() + static_cast<std::ptrdiff_t>(range->End));
+    if (!SectionExists(section)) return;
+    // One pass: every line from a header of that name up to the next header goes.
+    bool erasing = false;
+    std::size_t kept = 0;
+    for (const Line& line : Lines) {
+        if (line.Kind == LineKind::Section) erasing = SameName(NameOf(line), section);
+        if (!erasing) Lines[kept++] = line;
+    }
+    Lines.resize(kept);
+    RebuildIndex();
 }
 
 void IniFile::ReplaceSection(std::string_view section, const std::vector<Entry>& entries) {
     EraseSection(section);
     if (entries.empty()) return;
-    Lines.push_back(Line{"[" + std::string(section) + "]", LineKind::Section, std::string(section)});
+    AddHeader(section);
     for (const auto& [key, value] : entries) Lines.push_back(KeyLine(key, value));
 }
 

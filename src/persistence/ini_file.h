@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -15,14 +17,21 @@ namespace oskel {
 // An INI file with the usual profile semantics: section and key names match without
 // regard to case, values are trimmed, whole sections can be erased. Every line it does
 // not write itself (comments, unknown sections and keys, odd lines) is kept as it stands.
+// Every operation takes time linear in the file: sections are found through an index.
 class IniFile {
 public:
     using Entry = std::pair<std::string, std::string>;  // key, value
+
+    // What reading a file gave: the file, or why it could not be read (a missing file
+    // gives "no such file or directory" and an empty file).
+    struct ReadResult;
 
     IniFile() = default;
     // Never fails: whatever is not a section header or a key line is kept as text.
     explicit IniFile(std::string_view text);
 
+    // Reads a plain file of at most MostFileBytes; anything else is refused with the reason.
+    static ReadResult Read(const std::filesystem::path& path);
     // A missing or unreadable file gives an empty one.
     static IniFile Load(const std::filesystem::path& path);
     // Replaces the file atomically; why it could not be written (the old file then stays).
@@ -41,6 +50,8 @@ public:
     // Every key line of the section in file order, the value being the trimmed text after
     // the first "="; comments and other lines are left out.
     std::vector<Entry> ReadSection(std::string_view section) const;
+    // How many key lines ReadSection would give.
+    std::size_t KeyCount(std::string_view section) const;
 
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, int value);
@@ -52,25 +63,43 @@ public:
     void ReplaceSection(std::string_view section, const std::vector<Entry>& entries);
 
 private:
-    enum class LineKind { Other, Section, Key };
+    enum class LineKind : std::uint8_t { Other, Section, Key };
+    // The text of a line lies in Store, without its line end. A run of lines that are
+    // neither headers nor keys is one Line with its inner line ends, so that blank lines
+    // and comments cost no more than their bytes.
     struct Line {
-        std::string Text;  // as in the file, without the line end
+        std::uint32_t Begin = 0;
+        std::uint32_t Size = 0;
         LineKind Kind = LineKind::Other;
-        std::string Name;  // the trimmed section or key name
     };
     struct Range {
         std::size_t Begin;  // the header line
         std::size_t End;    // the next header, or the end of the file
     };
 
-    static Line ParseLine(std::string text);
-    static Line KeyLine(std::string_view key, std::string_view value);
+    void Parse(std::string text);
+    void AddParsedLine(std::size_t begin, std::size_t size);
+    Line StoredLine(std::string_view text, LineKind kind);
+    void AddHeader(std::string_view section);
+    Line KeyLine(std::string_view key, std::string_view value);
+    std::string_view TextOf(const Line& line) const;
+    std::string_view NameOf(const Line& line) const;
+    std::string_view ValueOf(const Line& line) const;
+    void RebuildIndex();
     std::optional<Range> FindSection(std::string_view section) const;
-    const Line* FindKey(std::string_view section, std::string_view key) const;
+    std::optional<std::size_t> FindKey(const Range& range, std::string_view key) const;
 
+    std::string Store;  // the text of every line, those written later behind those read
     std::vector<Line> Lines;
+    std::vector<std::size_t> Headers;                          // where each header line stands
+    std::unordered_map<std::string, std::size_t> FirstHeader;  // lower-case name: its first Headers entry
     std::string LineEnd = "\n";
     bool ByteOrderMark = false;
+};
+
+struct IniFile::ReadResult {
+    IniFile File;
+    std::error_code Failure;
 };
 
 }  // namespace oskel

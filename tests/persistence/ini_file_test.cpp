@@ -159,5 +159,26 @@ TEST(IniFileWriting, ReplacedSectionMovesToTheEnd) {
     EXPECT_EQ(file.Text(), "[Pointer]\nStep=2\n");
 }
 
+// A hand-edited file with a great many copies of one section. Erasing them takes one pass
+// over the file; erasing one copy at a time moved the rest of the file each time, for
+// minutes at this size.
+TEST(IniFileWriting, ErasingManyCopiesOfASectionKeepsTheRestInOrder) {
+    constexpr int copies = 300'000;
+    std::string text = "; top\n";
+    std::string expected = text;
+    for (int i = 0; i < copies; ++i) {
+        const std::string number = std::to_string(i);
+        text += (i % 2 == 0 ? "[Program]\nStep0=" : "[PROGRAM]\n\nStep1=") + number + "\n";
+        text += "[Keep]\nN=" + number + "\n";
+        expected += "[Keep]\nN=" + number + "\n";
+    }
+    IniFile file(text);
+    file.ReplaceSection("program", {{"Step0", "42"}});
+    file.WriteString("Keep", "M", "1");
+    expected.insert(expected.find("N=0\n") + 4, "M=1\n");
+    EXPECT_TRUE(file.Text() == expected + "[program]\nStep0=42\n");
+    EXPECT_EQ(file.KeyCount("Program"), 1u);
+}
+
 }  // namespace
 }  // namespace oskel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace oskel {
+
+// A whole file's bytes, or why they could not be read.
+struct FileText {
+    std::string Text;
+    std::error_code Failure;  // nothing when the file was read
+};
+
+// Reads a plain file of at most MostFileBytes into one buffer. Anything else is refused at
+// once, without waiting on it or reading it: a folder, a device, a pipe (even one with no
+// writer), a larger file.
+FileText ReadFileText(const std::filesystem::path& path);
+
+// Reads the standard input to its end, refused once it passes MostFileBytes.
+FileText ReadStandardInput();
+
+}  // namespace oskel

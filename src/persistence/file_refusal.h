@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <system_error>
+#include <type_traits>
+
+namespace oskel {
+
+// Why a file was refused where the system itself has no error of its own.
+enum class FileRefusal {
+    NotARegularFile = 1,
+    TooLarge,      // more than MostFileBytes
+    TooManyLines,  // a program of more than MostProgramLines lines
+    HoldsNul,      // a text file with a NUL byte in it
+};
+std::error_code make_error_code(FileRefusal refusal);
+
+// The most a state file or a program file may hold, far above any real use.
+inline constexpr std::size_t MostFileBytes = std::size_t{64} << 20;
+inline constexpr std::size_t MostProgramLines = 2'000'000;
+
+}  // namespace oskel
+
+template <>
+struct std::is_error_code_enum<oskel::FileRefusal> : std::true_type {};
