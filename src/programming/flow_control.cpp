@@ -112,6 +112,7 @@ void Calculator::gRTN() {
         StopRequested = true;
         KeyBuffer.clear();
         ProgramPointer = 0;
+        UpdateFrmProg(false);  // the program window follows the pointer back to step 000
         EndOperation();
         Display();
         return;

@@ -86,15 +86,21 @@ void QtHost::ShowMessage(const std::string& text) {
         return;
     }
     BusyScope busy(*this);
-    QMessageBox::information(MessageParent, MessageTitle, message);
+    // Above the always-on-top inspector windows, so the box is never hidden behind one.
+    QMessageBox box(QMessageBox::Information, MessageTitle, message, QMessageBox::Ok, MessageParent);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
 }
 
 bool QtHost::Ask(const QString& question) {
     emit MessageBoxShown(question);
     if (QuestionOverride) return QuestionOverride(question);
     BusyScope busy(*this);
-    return QMessageBox::question(MessageParent, MessageTitle, question, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, MessageTitle, question, QMessageBox::Yes | QMessageBox::No,
+                    MessageParent);
+    box.setDefaultButton(QMessageBox::No);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void QtHost::CloseApplication() {

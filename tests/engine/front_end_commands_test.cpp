@@ -117,6 +117,14 @@ TEST_F(FrontEndCommands, InspectorViewsAfterAFewKeys) {
     EXPECT_EQ(Calc.ProgramWindow().FlagCell(3), "3");
 }
 
+TEST_F(FrontEndCommands, KeyedReturnTakesTheProgramWindowBackToStepZero) {
+    Press({G, 31, 1, 2, 3, G, 31});
+    Calc.grdProgSelectCell(1);
+    ASSERT_EQ(Calc.ProgramWindow().CurrentRow(), 1);
+    Press({G, Keycode::GoSub});  // RTN
+    EXPECT_EQ(Calc.ProgramWindow().CurrentRow(), -1);
+}
+
 // The windows show the values of the last refresh, not the live state.
 TEST_F(FrontEndCommands, ViewsHoldBetweenRefreshes) {
     Press({4, 2});
