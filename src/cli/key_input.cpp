@@ -1,19 +1,32 @@
 #include "cli/key_input.h"
 
+#include <cctype>
+#include <limits>
 #include <sstream>
 
 namespace oskel::cli {
 
-std::vector<std::string> SplitKeyText(std::string_view text) {
-    std::vector<std::string> words;
-    std::istringstream lines{std::string(text)};
-    std::string line;
-    while (std::getline(lines, line)) {
-        line.erase(std::min(line.find('#'), line.size()));
-        std::istringstream wordsOfLine(line);
-        std::string word;
-        while (wordsOfLine >> word) words.push_back(word);
+std::optional<std::string> KeyWords::Next() {
+    std::string word;
+    for (int c; (c = In.get()) != std::char_traits<char>::eof();) {
+        if (c == '#') {
+            In.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+            if (!word.empty()) return word;
+        } else if (std::isspace(c) != 0) {
+            if (!word.empty()) return word;
+        } else if (word.size() < MostKept) {
+            word += static_cast<char>(c);
+        }
     }
+    if (word.empty()) return std::nullopt;
+    return word;
+}
+
+std::vector<std::string> SplitKeyText(std::string_view text) {
+    std::istringstream in{std::string(text)};
+    KeyWords reader(in);
+    std::vector<std::string> words;
+    while (auto word = reader.Next()) words.push_back(std::move(*word));
     return words;
 }
 

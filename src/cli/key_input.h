@@ -1,5 +1,7 @@
 #pragma once
 
+#include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +16,23 @@ struct PressedKey {
     int Keycode;
 };
 
-// The words of a key text: separated by white space, "#" starts a comment to the end
-// of the line.
+// The words of a key text one after the other, as they are read: separated by white
+// space, "#" starts a comment to the end of the line. A word longer than any key keeps
+// only its start (enough to show it), so no input makes it grow without bound.
+class KeyWords {
+public:
+    explicit KeyWords(std::istream& in) : In(in) {}
+    // The next word; nothing at the end of the input.
+    std::optional<std::string> Next();
+
+    // Longer than every key name and keycode; such a word is no key either way.
+    static constexpr std::size_t MostKept = 64;
+
+private:
+    std::istream& In;
+};
+
+// Every word of a key text.
 std::vector<std::string> SplitKeyText(std::string_view text);
 
 // Every text turned into its key; Error names the first text that is no key, with the

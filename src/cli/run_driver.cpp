@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <iostream>
-#include <iterator>
 
 #include "cli/interactive.h"
 
@@ -14,25 +13,37 @@ namespace {
 constexpr int FileFailure = 1;
 constexpr int UsageFailure = 2;
 
-std::vector<std::string> KeyTexts(const CliOptions& options) {
-    if (!options.KeysFromStandardInput()) return options.Keys;
-    const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-    return SplitKeyText(text);
-}
-
 bool Interactive(const CliOptions& options) {
     return options.Keys.empty() && isatty(STDIN_FILENO) != 0;
+}
+
+// Presses one key, with its trace line when asked; false when no more keys are to be pressed.
+bool PressKey(CliSession& session, const PressedKey& key, bool trace, std::ostream& out) {
+    if (session.EndOnInterrupt()) return false;
+    session.Press(key.Keycode);
+    if (trace) out << key.Text << '\t' << session.DisplayLine() << '\n';
+    return !session.RunInterrupted() && !session.Closed();
+}
+
+// Each key is pressed as it is read, so that an endless input works and costs no memory;
+// an unknown key stops there, after the keys before it. Returns the complaint about it.
+std::string PressKeysAsRead(CliSession& session, std::istream& in, bool trace, std::ostream& out) {
+    KeyWords words(in);
+    while (auto word = words.Next()) {
+        const auto keycode = KeycodeFromText(*word);
+        if (!keycode) return UnknownKeyMessage(*word);
+        const bool goOn = PressKey(session, {std::move(*word), *keycode}, trace, out);
+        if (trace) out.flush();  // whoever feeds the keys may wait for their trace
+        if (!goOn) break;
+    }
+    return {};
 }
 
 }  // namespace
 
 void PressKeys(CliSession& session, std::span<const PressedKey> keys, bool trace, std::ostream& out) {
-    for (const PressedKey& key : keys) {
-        if (session.EndOnInterrupt()) break;
-        session.Press(key.Keycode);
-        if (trace) out << key.Text << '\t' << session.DisplayLine() << '\n';
-        if (session.RunInterrupted()) break;
-    }
+    for (const PressedKey& key : keys)
+        if (!PressKey(session, key, trace, out)) break;
 }
 
 void PrintResult(const CliSession& session, bool json, std::ostream& out) {
@@ -44,8 +55,10 @@ void PrintResult(const CliSession& session, bool json, std::ostream& out) {
 }
 
 int RunCli(const CliOptions& options) {
-    // Every key is checked before the first one is pressed: a typing error does nothing.
-    const ResolvedKeys resolved = ResolveKeys(KeyTexts(options));
+    // Keys on the command line are all checked before the first one is pressed: a typing
+    // error does nothing.
+    const bool streamed = options.KeysFromStandardInput();
+    const ResolvedKeys resolved = streamed ? ResolvedKeys() : ResolveKeys(options.Keys);
     if (!resolved.Error.empty()) {
         std::cerr << "oskel-cli: " << resolved.Error << '\n';
         return UsageFailure;
@@ -53,14 +66,19 @@ int RunCli(const CliOptions& options) {
     CliSession session(options);
     if (!session.Start()) return FileFailure;
     const bool interactive = Interactive(options);
+    std::string badKey;
     if (interactive) {
         RunInteractive(session, options, std::cin, std::cout, std::cerr);
+    } else if (streamed) {
+        badKey = PressKeysAsRead(session, std::cin, options.Trace, std::cout);
+        if (!badKey.empty()) std::cerr << "oskel-cli: " << badKey << '\n';
     } else {
         PressKeys(session, resolved.Keys, options.Trace, std::cout);
     }
     // Files are written before the report, so that its messages tell a failed write.
     const bool written = session.Finish();
     if (!interactive) PrintResult(session, options.Json, std::cout);
+    if (!badKey.empty()) return UsageFailure;
     return written ? 0 : FileFailure;
 }
 

@@ -77,48 +77,58 @@ IniFile::IniFile(std::string_view text) {
 void IniFile::Parse(std::string text) {
     if (text.size() > std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("The INI text is larger than 4 GiB");
-    Store = std::move(text);
+    ReadText = std::move(text);
     std::size_t start = 0;
-    if (std::string_view(Store).starts_with(ByteOrderMarkText)) {
+    if (std::string_view(ReadText).starts_with(ByteOrderMarkText)) {
         ByteOrderMark = true;
         start = ByteOrderMarkText.size();
     }
-    const std::size_t firstEnd = Store.find('\n', start);
-    if (firstEnd != std::string::npos && firstEnd > start && Store[firstEnd - 1] == '\r') LineEnd = "\r\n";
-    while (start < Store.size()) {
-        const std::size_t end = std::min(Store.find('\n', start), Store.size());
-        const bool carriageReturn = end > start && Store[end - 1] == '\r';
-        AddParsedLine(start, end - start - (carriageReturn ? 1 : 0));
-        start = end + 1;
-    }
+    const std::size_t firstEnd = ReadText.find('\n', start);
+    if (firstEnd != std::string::npos && firstEnd > start && ReadText[firstEnd - 1] == '\r') LineEnd = "\r\n";
+    // Counted first, so that the lines take one block, with room for the keys a save adds.
+    constexpr std::size_t roomForNewKeys = 256;
+    std::size_t count = 0;
+    ForEachParsedLine(start, [&](std::size_t, std::size_t, LineKind, bool joins) { count += joins ? 0 : 1; });
+    Lines.reserve(count + roomForNewKeys);
+    ForEachParsedLine(start, [&](std::size_t begin, std::size_t size, LineKind kind, bool joins) {
+        const auto at = static_cast<std::uint32_t>(begin);
+        const auto length = static_cast<std::uint32_t>(size);
+        if (joins)
+            Lines.back().Size = at + length - Lines.back().Begin;
+        else
+            Lines.push_back(Line{at, length, kind});
+    });
     RebuildIndex();
 }
 
-void IniFile::AddParsedLine(std::size_t begin, std::size_t size) {
-    const std::string_view text = std::string_view(Store).substr(begin, size);
-    const std::string_view trimmed = Trim(text);
-    LineKind kind = LineKind::Other;
-    if (trimmed.empty() || trimmed[0] == ';' || trimmed[0] == '#')
-        kind = LineKind::Other;
-    else if (trimmed[0] == '[')
-        kind = HeaderName(trimmed) ? LineKind::Section : LineKind::Other;
-    else if (text.find('=') != std::string_view::npos)
-        kind = LineKind::Key;
-    // A run of odd lines is kept as one, with the line ends between them.
-    const auto at = static_cast<std::uint32_t>(begin);
-    const auto length = static_cast<std::uint32_t>(size);
-    if (kind == LineKind::Other && !Lines.empty() && Lines.back().Kind == LineKind::Other) {
-        Lines.back().Size = at + length - Lines.back().Begin;
-        return;
+template <typename LineFunction>
+void IniFile::ForEachParsedLine(std::size_t start, LineFunction line) const {
+    LineKind previous = LineKind::Section;
+    while (start < ReadText.size()) {
+        const std::size_t end = std::min(ReadText.find('\n', start), ReadText.size());
+        const bool carriageReturn = end > start && ReadText[end - 1] == '\r';
+        const std::size_t size = end - start - (carriageReturn ? 1 : 0);
+        const LineKind kind = KindOf(std::string_view(ReadText).substr(start, size));
+        // A run of odd lines is kept as one, with the line ends between them.
+        line(start, size, kind, kind == LineKind::Other && previous == LineKind::Other);
+        previous = kind;
+        start = end + 1;
     }
-    Lines.push_back(Line{at, length, kind});
+}
+
+IniFile::LineKind IniFile::KindOf(std::string_view text) {
+    const std::string_view trimmed = Trim(text);
+    if (trimmed.empty() || trimmed[0] == ';' || trimmed[0] == '#') return LineKind::Other;
+    if (trimmed[0] == '[') return HeaderName(trimmed) ? LineKind::Section : LineKind::Other;
+    return text.find('=') != std::string_view::npos ? LineKind::Key : LineKind::Other;
 }
 
 IniFile::Line IniFile::StoredLine(std::string_view text, LineKind kind) {
-    if (Store.size() + text.size() > std::numeric_limits<std::uint32_t>::max())
+    if (WrittenText.size() + text.size() > std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("The INI text is larger than 4 GiB");
-    const Line line{static_cast<std::uint32_t>(Store.size()), static_cast<std::uint32_t>(text.size()), kind};
-    Store += text;
+    const Line line{static_cast<std::uint32_t>(WrittenText.size()), static_cast<std::uint32_t>(text.size()),
+                    kind, true};
+    WrittenText += text;
     return line;
 }
 
@@ -137,7 +147,7 @@ void IniFile::AddHeader(std::string_view section) {
 }
 
 std::string_view IniFile::TextOf(const Line& line) const {
-    return std::string_view(Store).substr(line.Begin, line.Size);
+    return std::string_view(line.IsWritten ? WrittenText : ReadText).substr(line.Begin, line.Size);
 }
 
 std::string_view IniFile::NameOf(const Line& line) const {
@@ -183,7 +193,7 @@ std::error_code IniFile::Save(const std::filesystem::path& path) const {
 
 std::string IniFile::Text() const {
     std::string text = ByteOrderMark ? std::string(ByteOrderMarkText) : std::string();
-    text.reserve(Store.size() + Lines.size() * LineEnd.size());
+    text.reserve(ReadText.size() + WrittenText.size() + Lines.size() * LineEnd.size());
     for (const Line& line : Lines) {
         // The lines of a joined run each end as every other line does.
         std::string_view rest = TextOf(line);

@@ -64,13 +64,14 @@ public:
 
 private:
     enum class LineKind : std::uint8_t { Other, Section, Key };
-    // The text of a line lies in Store, without its line end. A run of lines that are
-    // neither headers nor keys is one Line with its inner line ends, so that blank lines
-    // and comments cost no more than their bytes.
+    // The text of a line lies in ReadText or in WrittenText, without its line end. A run of lines
+    // that are neither headers nor keys is one Line with its inner line ends, so that blank
+    // lines and comments cost no more than their bytes.
     struct Line {
         std::uint32_t Begin = 0;
         std::uint32_t Size = 0;
         LineKind Kind = LineKind::Other;
+        bool IsWritten = false;
     };
     struct Range {
         std::size_t Begin;  // the header line
@@ -78,7 +79,11 @@ private:
     };
 
     void Parse(std::string text);
-    void AddParsedLine(std::size_t begin, std::size_t size);
+    // Calls line(begin, size, kind, joins) for each line of ReadText from `start`; `joins`
+    // when the line goes with the odd line before it.
+    template <typename LineFunction>
+    void ForEachParsedLine(std::size_t start, LineFunction line) const;
+    static LineKind KindOf(std::string_view text);
     Line StoredLine(std::string_view text, LineKind kind);
     void AddHeader(std::string_view section);
     Line KeyLine(std::string_view key, std::string_view value);
@@ -89,7 +94,8 @@ private:
     std::optional<Range> FindSection(std::string_view section) const;
     std::optional<std::size_t> FindKey(const Range& range, std::string_view key) const;
 
-    std::string Store;  // the text of every line, those written later behind those read
+    std::string ReadText;     // the file's text as it was read
+    std::string WrittenText;  // the text of the lines written since, apart so that it never moves the other
     std::vector<Line> Lines;
     std::vector<std::size_t> Headers;                          // where each header line stands
     std::unordered_map<std::string, std::size_t> FirstHeader;  // lower-case name: its first Headers entry

@@ -19,7 +19,7 @@ bool Calculator::LoadProgram(const std::string& path) {
         ProgramFileContents contents = ReadProgramFile(path);
         FileError = contents.Failure;
         if (FileError) {
-            HostRef.ShowMessage("Cannot open file \"" + path + "\". " + FileError.message());
+            HostRef.ShowMessage("Cannot open file \"" + path + "\". " + FailureText(contents));
             return false;
         }
         Program = std::move(contents.Lines);

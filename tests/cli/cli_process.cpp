@@ -1,5 +1,6 @@
 #include "cli_process.h"
 
+#include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -42,24 +43,36 @@ double ProcessorSeconds(int pid) {
 
 }  // namespace
 
-CliProcess::CliProcess(const std::vector<std::string>& arguments, bool terminal) {
-    if (terminal) {
+CliProcess::CliProcess(const std::vector<std::string>& arguments, Input input) {
+    if (input == Input::Terminal) {
         Pid = ::forkpty(&Output, nullptr, nullptr, nullptr);
         if (Pid == 0) Execute(arguments);
         return;
     }
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) return;
+    int outputEnds[2];
+    int inputEnds[2] = {-1, -1};
+    if (::pipe(outputEnds) != 0) return;
+    if (input == Input::Pipe && ::pipe(inputEnds) != 0) return;
     Pid = ::fork();
     if (Pid == 0) {
-        ::dup2(pipeEnds[1], STDOUT_FILENO);
-        ::close(pipeEnds[0]);
-        ::close(pipeEnds[1]);
-        ::close(STDIN_FILENO);
+        ::dup2(outputEnds[1], STDOUT_FILENO);
+        ::close(outputEnds[0]);
+        ::close(outputEnds[1]);
+        if (input == Input::Pipe) {
+            ::dup2(inputEnds[0], STDIN_FILENO);
+            ::close(inputEnds[0]);
+            ::close(inputEnds[1]);
+        } else {
+            ::close(STDIN_FILENO);
+        }
         Execute(arguments);
     }
-    ::close(pipeEnds[1]);
-    Output = pipeEnds[0];
+    ::close(outputEnds[1]);
+    Output = outputEnds[0];
+    if (input == Input::Pipe) {
+        ::close(inputEnds[0]);
+        InputEnd = inputEnds[1];
+    }
 }
 
 CliProcess::~CliProcess() {
@@ -68,6 +81,7 @@ CliProcess::~CliProcess() {
         ::waitpid(Pid, nullptr, 0);
     }
     if (Output >= 0) ::close(Output);
+    if (InputEnd >= 0) ::close(InputEnd);
 }
 
 bool CliProcess::WaitUntilBusy(double seconds) const {
@@ -85,12 +99,20 @@ void CliProcess::Interrupt() const {
 }
 
 void CliProcess::Write(const std::string& text) const {
-    if (::write(Output, text.data(), text.size()) < 0) return;
+    if (::write(InputEnd >= 0 ? InputEnd : Output, text.data(), text.size()) < 0) return;
+}
+
+void CliProcess::CloseInput() {
+    if (InputEnd >= 0) ::close(InputEnd);
+    InputEnd = -1;
 }
 
 bool CliProcess::WaitForOutput(const std::string& text, std::string& output) const {
     char block[4096];
     while (output.find(text) == std::string::npos) {
+        // A bound on the wait only, so that a fault shows as a failure instead of a hang.
+        pollfd ready = {Output, POLLIN, 0};
+        if (::poll(&ready, 1, 120'000) <= 0) return false;
         const ssize_t count = ::read(Output, block, sizeof block);
         if (count <= 0) return false;
         output.append(block, static_cast<std::size_t>(count));

@@ -9,9 +9,12 @@ namespace oskel::cli::testing {
 // oskel-cli as a process of its own, for what only a whole process shows: signals, the
 // terminal, the bytes it prints.
 struct CliProcess {
-    // Starts oskel-cli with the arguments; standard input is empty unless `terminal`, in
-    // which case the process gets a terminal of its own (see Write and ReadAll).
-    CliProcess(const std::vector<std::string>& arguments, bool terminal = false);
+    // What the process reads: nothing; a terminal of its own, which also shows all it
+    // prints; or a pipe that stays open until CloseInput.
+    enum class Input { Empty, Terminal, Pipe };
+
+    // Starts oskel-cli with the arguments (see Write and Finish).
+    CliProcess(const std::vector<std::string>& arguments, Input input = Input::Empty);
     ~CliProcess();
     CliProcess(const CliProcess&) = delete;
     CliProcess& operator=(const CliProcess&) = delete;
@@ -19,7 +22,9 @@ struct CliProcess {
     // Waits until the process has used this much processor time: it is then busy running.
     bool WaitUntilBusy(double seconds) const;
     void Interrupt() const;
+    // Types into the terminal, or writes into the pipe.
     void Write(const std::string& text) const;
+    void CloseInput();
     // Reads what it prints until `text` shows; false when it ends first.
     bool WaitForOutput(const std::string& text, std::string& output) const;
     // Presses Ctrl-C until it ends: one that comes just before a wait for keys is only
@@ -30,8 +35,9 @@ struct CliProcess {
     int Finish(std::string& output);
 
     int Pid = -1;
-    int Output = -1;  // the read end: a pipe, or the terminal's master side
-    int Status = -1;  // the wait status once it has ended
+    int Output = -1;    // the read end: a pipe, or the terminal's master side
+    int InputEnd = -1;  // the write end of the input pipe
+    int Status = -1;    // the wait status once it has ended
 };
 
 // A quick run to its end: exit status and standard output.

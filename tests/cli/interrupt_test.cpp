@@ -54,7 +54,7 @@ TEST_F(Interrupt, StopsTheRunningProgramAndWritesTheStateFile) {
 }
 
 TEST_F(Interrupt, InteractiveSessionGoesOnAfterTheRunAndEndsAtTheNextCtrlC) {
-    CliProcess cli(Arguments(), /*terminal=*/true);
+    CliProcess cli(Arguments(), CliProcess::Input::Terminal);
     cli.Write("42 11\n");
     ASSERT_TRUE(cli.WaitUntilBusy(0.3));
     cli.Interrupt();

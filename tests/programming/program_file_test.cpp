@@ -38,6 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"LineFeedThenReturnIsTwoEnds", "1\n\r2", {"1", "", "2"}},
                       SplitCase{"OnlyALineEnd", "\r\n", {""}}, SplitCase{"Empty", "", {}},
                       SplitCase{"NulEndsTheText", std::string("1\r\n2\0\r\n3\r\n", 11), {"1", "2"}},
+                      SplitCase{"ByteOrderMarkIsSkipped",
+                                "\xEF\xBB\xBF"
+                                "42 21 11\r\n1\r\n",
+                                {"42 21 11", "1"}},
                       SplitCase{"KeptVerbatim", "  42 21 11 \r\nx y\t\r\n", {"  42 21 11 ", "x y\t"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
@@ -128,13 +132,12 @@ TEST_F(ProgramFileTest, RoundTripKeepsEveryLine) {
     EXPECT_EQ(Program(), lines);
 }
 
-TEST_F(ProgramFileTest, ReadingStopsAtTheFirstNul) {
-    // A device that never ends, such as /dev/zero, ends at its first byte.
+TEST_F(ProgramFileTest, AnEndlessDeviceIsRefusedUnread) {
     if (!fs::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero";
     SetProgram({"1"});
-    ASSERT_TRUE(Calc.LoadProgram("/dev/zero"));
-    EXPECT_TRUE(Program().empty());
-    EXPECT_EQ(Pointer(), 0);
+    EXPECT_FALSE(Calc.LoadProgram("/dev/zero"));
+    EXPECT_EQ(Host.Messages.back(), "Cannot open file \"/dev/zero\". Not a regular file");
+    EXPECT_EQ(Program(), Lines{"1"});
 }
 
 TEST_F(ProgramFileTest, ReplacedFileKeepsItsAccessRights) {

@@ -64,7 +64,7 @@ protected:
 TEST_F(RandomProgramsTest, RandomBytes) {
     for (unsigned seed = 1; seed <= 20; ++seed) {
         std::mt19937 random(seed);
-        std::uniform_int_distribution<int> byte(0, 255);
+        std::uniform_int_distribution<int> byte(1, 255);  // a file with a NUL is refused
         std::string bytes(4096, '\0');
         for (char& c : bytes) c = static_cast<char>(byte(random));
         WriteFile(bytes);

@@ -1,0 +1,88 @@
+// Reading a file takes memory in proportion to its size, whatever its lines are like.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "allocation_meter.h"
+#include "persistence/ini_file.h"
+#include "programming/program_file.h"
+#include "temp_directory.h"
+
+namespace oskel {
+namespace {
+
+using testing::AllocationMeter;
+using testing::TempDirectory;
+
+constexpr std::size_t FileBytes = 10 << 20;
+
+std::string Repeated(std::string_view line, std::size_t bytes) {
+    std::string text;
+    text.reserve(bytes + line.size());
+    while (text.size() < bytes) text += line;
+    return text;
+}
+
+struct Case {
+    const char* Name;
+    std::string Line;  // repeated to fill the file
+    double MostTimesFileSize;
+};
+
+std::string NameOf(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.Name;
+}
+
+class StateFileMemory : public ::testing::TestWithParam<Case> {
+protected:
+    TempDirectory Dir;
+};
+
+TEST_P(StateFileMemory, StaysWithinAFewTimesTheFileSize) {
+    const std::string text = "[Program]\n" + Repeated(GetParam().Line, FileBytes);
+    TempDirectory::Write(Dir / "Oskel0.ini", text);
+    const AllocationMeter meter;
+    IniFile::ReadResult read = IniFile::Read(Dir / "Oskel0.ini");
+    ASSERT_FALSE(read.Failure);
+    read.File.WriteString("Program", "Step", "1");
+    EXPECT_LT(meter.PeakBytes(), GetParam().MostTimesFileSize * static_cast<double>(text.size()));
+}
+
+// Runs of blank lines and comments are kept as one; a key line costs 12 bytes besides its text.
+INSTANTIATE_TEST_SUITE_P(Lines, StateFileMemory,
+                         ::testing::Values(Case{"BlankLines", "\n", 2.5}, Case{"Comments", "; note\r\n", 2.5},
+                                           Case{"ProgramSteps", "Step=42 21 11\r\n", 3},
+                                           Case{"ShortKeys", "S=40\n", 4}),
+                         NameOf);
+
+class ProgramFileMemory : public StateFileMemory {};
+
+TEST_P(ProgramFileMemory, StaysWithinAFewTimesTheFileSize) {
+    const std::string text = Repeated(GetParam().Line, FileBytes);
+    TempDirectory::Write(Dir / "p.prg", text);
+    const AllocationMeter meter;
+    const ProgramFileContents contents = ReadProgramFile((Dir / "p.prg").string());
+    ASSERT_FALSE(contents.Failure) << contents.Failure.message();
+    EXPECT_LT(meter.PeakBytes(), GetParam().MostTimesFileSize * static_cast<double>(text.size()));
+}
+
+// Each program line is a string of its own (32 bytes, and a block of its own where longer
+// than 15): the shortest lines cost the most for their size.
+INSTANTIATE_TEST_SUITE_P(Lines, ProgramFileMemory,
+                         ::testing::Values(Case{"Steps", "42 21 11\r\n", 5},
+                                           Case{"LongLines", "42 21 11 and a note on this step\r\n", 4}),
+                         NameOf);
+
+// More lines than a program may have: refused before a string is made for any of them.
+TEST(ProgramFileMemoryLimit, TooManyLinesAreRefusedWithinTheFileSize) {
+    TempDirectory dir;
+    const std::string text(FileBytes, '\n');
+    TempDirectory::Write(dir / "blank.prg", text);
+    const AllocationMeter meter;
+    const ProgramFileContents contents = ReadProgramFile((dir / "blank.prg").string());
+    EXPECT_EQ(contents.Failure.message(), "The program has more than 2,000,000 lines");
+    EXPECT_LT(meter.PeakBytes(), 1.5 * static_cast<double>(text.size()));
+}
+
+}  // namespace
+}  // namespace oskel
