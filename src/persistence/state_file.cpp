@@ -48,6 +48,19 @@ std::string ReadDisplayMode(const IniFile& file) {
 
 }  // namespace
 
+IniFile::ReadResult ReadStateFile(const std::filesystem::path& path) {
+    IniFile::ReadResult read = IniFile::Read(path);
+    if (read.Failure == std::errc::no_such_file_or_directory) return {};
+    if (!read.Failure && read.File.KeyCount("Program") > MostProgramLines)
+        return {IniFile(), FileRefusal::TooManyLines};
+    return read;
+}
+
+std::string UnreadableStateFileText(const std::string& path, std::error_code reason) {
+    return "Unable to read " + path + " (" + reason.message() +
+           "). The calculator starts with its start values and leaves the file as it is.";
+}
+
 void WriteState(const MachineState& state, char decimalSeparator, IniFile& file) {
     file.WriteBool("States", "User", state.UserMode);
     file.WriteBool("States", "Degs", state.Degs);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 #include "engine/machine_state.h"
 #include "persistence/ini_file.h"
@@ -12,6 +15,14 @@ inline constexpr std::string_view StateFileName = "Oskel0.ini";
 
 // The start of the message that reports a state file that could not be written.
 inline constexpr std::string_view UnableToWriteText = "Unable to write to ";
+
+// Reads the state file. A missing file gives an empty one and no failure; refused with the
+// reason are anything but a plain file, a file larger than MostFileBytes, a program of
+// more than MostProgramLines lines, and a file that cannot be read.
+IniFile::ReadResult ReadStateFile(const std::filesystem::path& path);
+
+// What the user is told at start about a state file that is there but cannot be read.
+std::string UnreadableStateFileText(const std::string& path, std::error_code reason);
 
 // Writes every item the state file carries, section by section in the file's order; the
 // program section is written anew at the end, so no line of a longer program stays behind.

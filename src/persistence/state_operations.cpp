@@ -29,11 +29,16 @@ bool Calculator::SaveOskel() {
     return Guard([&] {
         if (StateDirectory.empty()) return true;
         const fs::path path = StateFilePath(StateDirectory);
-        IniFile file = IniFile::Load(path);
-        WriteState(*this, DecimalSeparator, file);
-        std::error_code error;
-        fs::create_directories(path.parent_path(), error);
-        FileError = file.Save(path);
+        // A file that is there but cannot be read stays as it is: writing over it would
+        // lose whatever it holds.
+        IniFile::ReadResult old = ReadStateFile(path);
+        FileError = old.Failure;
+        if (!FileError) {
+            WriteState(*this, DecimalSeparator, old.File);
+            std::error_code error;
+            fs::create_directories(path.parent_path(), error);
+            FileError = old.File.Save(path);
+        }
         if (!FileError) return true;
         HostRef.ShowMessage(std::string(UnableToWriteText) + path.string());
         return false;
@@ -42,8 +47,14 @@ bool Calculator::SaveOskel() {
 
 void Calculator::GetPrevState() {
     const bool hadProgram = !Program.empty();
-    ReadState(StateDirectory.empty() ? IniFile() : IniFile::Load(StateFilePath(StateDirectory)),
-              DecimalSeparator, *this);
+    IniFile file;
+    if (!StateDirectory.empty()) {
+        const fs::path path = StateFilePath(StateDirectory);
+        IniFile::ReadResult read = ReadStateFile(path);
+        if (read.Failure) HostRef.ShowMessage(UnreadableStateFileText(path.string(), read.Failure));
+        file = std::move(read.File);
+    }
+    ReadState(file, DecimalSeparator, *this);
     RefreshAfterStateRead(hadProgram || !Program.empty());
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "cli/run_driver.h"
 
@@ -33,10 +34,36 @@ TEST_F(FileFailure, ADeviceAsStateFileIsReportedWithTheReason) {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(RunCli(options), 1);
     ::testing::internal::GetCapturedStdout();
+    const std::string path = fs::absolute(stateFile).string();
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "Unable to write to " + fs::absolute(stateFile).string() + " (Not a regular file)\n");
+              "Unable to read " + path +
+                  " (Not a regular file). The calculator starts with its start values and leaves the file "
+                  "as it is.\nUnable to write to " +
+                  path + " (Not a regular file)\n");
     EXPECT_TRUE(fs::is_symlink(stateFile));
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+// Neither read nor written over: the user is told at start and at the end, with the reason.
+TEST_F(FileFailure, AStateFileThatCannotBeReadIsKept) {
+    const fs::path stateFile = Folder / "Oskel0.ini";
+    { std::ofstream(stateFile) << "[States]\nUser=1\n"; }
+    fs::resize_file(stateFile, (std::uintmax_t{64} << 20) + 1);  // sparse: costs no disk
+    CliOptions options;
+    options.StateDirectory = Folder.string();
+    options.Keys = {"1"};
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RunCli(options), 1);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), " 1\n");
+    const std::string path = fs::absolute(stateFile).string();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Unable to read " + path +
+                  " (The file is larger than 64 MiB). The calculator starts with its start values and "
+                  "leaves the file as it is.\n"
+                  "Unable to write to " +
+                  path + " (The file is larger than 64 MiB)\n");
+    EXPECT_EQ(fs::file_size(stateFile), (std::uintmax_t{64} << 20) + 1);
 }
 
 TEST_F(FileFailure, SavingAProgramIntoAPipeIsRefused) {
