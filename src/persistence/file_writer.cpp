@@ -80,12 +80,19 @@ fs::path TemporaryName(const fs::path& path) {
     return path.parent_path() / (name + ".tmp");
 }
 
-// A link is followed, so that the file it names is replaced and the link stays.
+// A link is followed, so that the file it names is replaced and the link stays; a link to
+// a file not yet there creates that file, as a link to an existing one replaces it.
 fs::path ResolvedTarget(const fs::path& target) {
+    constexpr int mostLinks = 40;  // as the system allows; a loop then fails to write
+    fs::path path = target;
     std::error_code error;
-    if (!fs::is_symlink(target, error)) return target;
-    fs::path resolved = fs::weakly_canonical(target, error);
-    return error ? target : resolved;
+    for (int link = 0; link < mostLinks && fs::is_symlink(path, error); ++link) {
+        const fs::path next = fs::read_symlink(path, error);
+        if (error) return target;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    fs::path resolved = fs::weakly_canonical(path, error);
+    return error ? path : resolved;
 }
 
 // The rename would replace a write-protected file; such a file is left alone instead,
