@@ -56,8 +56,17 @@ std::optional<int> KeycodeFromText(std::string_view text) {
 }
 
 std::string UnknownKeyMessage(std::string_view text, std::string_view hint) {
+    // Enough of a long word to find it in the input, not the whole of it.
+    constexpr std::size_t mostShown = 40;
+    std::string shown(text.substr(0, mostShown));
+    if (text.size() > mostShown) {
+        // Not in the middle of a UTF-8 sequence.
+        while (!shown.empty() && (static_cast<unsigned char>(shown.back()) & 0xC0) == 0x80) shown.pop_back();
+        if (!shown.empty() && static_cast<unsigned char>(shown.back()) >= 0xC0) shown.pop_back();
+        shown += "…";
+    }
     const std::string complaint =
-        AllDigits(text) ? std::string(text) + " is no keycode" : "unknown key \"" + std::string(text) + "\"";
+        AllDigits(text) ? shown + " is no keycode" : "unknown key \"" + shown + "\"";
     return complaint + " (" + std::string(hint) + ")";
 }
 

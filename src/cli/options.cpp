@@ -12,9 +12,10 @@ constexpr const char* Description =
     "Presses the keys of the Oskel calculator in order, as clicks on its keys, then prints\n"
     "the display. A program run started by a key runs to its end before the next key.\n"
     "With \"-\" as the only KEY, keys are read from standard input, separated by white\n"
-    "space; \"#\" starts a comment. With no KEY and a terminal on standard input, keys are\n"
-    "read line by line and the display is printed after each line (type help there for the\n"
-    "keys, quit or Ctrl-D to end). ON ends the session.";
+    "space, and each is pressed as it is read; \"#\" starts a comment. With no KEY and a\n"
+    "terminal on standard input, keys are read line by line and the display is printed\n"
+    "after each line (type help there for the keys, quit or Ctrl-D to end). ON ends the\n"
+    "session.";
 
 constexpr const char* ExitStatus =
     "Exit status: 0 done; 1 a file could not be read or written; 2 bad option or key.\n";
@@ -25,11 +26,14 @@ const CLI::Validator PointOrComma(
     },
     "C");
 
-const CLI::Validator WholeNumber(
+// At least one step: with none, every program would stop before its first step.
+const CLI::Validator StepCount(
     [](std::string& value) {
         const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
         // At most 19 digits, so that every value fits the counter.
-        return digits && value.size() <= 19 ? "" : "must be a whole number of steps, not \"" + value + "\"";
+        if (!digits || value.size() > 19) return "must be a whole number of steps, not \"" + value + "\"";
+        return value.find_first_not_of('0') == std::string::npos ? std::string("must be at least 1")
+                                                                 : std::string();
     },
     "N");
 
@@ -76,7 +80,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         ->option_text("DIR");
     app.add_option("--max-steps", options.MaxSteps,
                    "the most steps one program run may take (default 100000000)")
-        ->check(WholeNumber)
+        ->check(StepCount)
         ->option_text("N");
     app.add_option("KEY", options.Keys, "keycodes or key names, or \"-\" alone for standard input")
         ->option_text(" ");

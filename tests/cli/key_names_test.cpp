@@ -41,6 +41,18 @@ TEST(KeyNames, TextsThatAreNoKey) {
     EXPECT_EQ(UnknownKeyMessage("FOO"), "unknown key \"FOO\" (see --help for the keys)");
 }
 
+// A word of any length shows with its first 40 bytes, never cutting a UTF-8 character.
+TEST(KeyNames, ALongWordIsShownCut) {
+    EXPECT_EQ(UnknownKeyMessage(std::string(1'000'000, 'x')),
+              "unknown key \"" + std::string(40, 'x') + "…\" (see --help for the keys)");
+    EXPECT_EQ(UnknownKeyMessage(std::string(39, 'x') + "÷÷"),
+              "unknown key \"" + std::string(39, 'x') + "…\" (see --help for the keys)");
+    EXPECT_EQ(UnknownKeyMessage(std::string(60, '9')),
+              std::string(40, '9') + "… is no keycode (see --help for the keys)");
+    EXPECT_EQ(UnknownKeyMessage(std::string(40, 'x')),
+              "unknown key \"" + std::string(40, 'x') + "\" (see --help for the keys)");
+}
+
 TEST(KeyNames, HelpListsEveryKeyWithItsNameAndShiftedFunctions) {
     const std::string help = KeyNamesHelp();
     for (const char* line :
@@ -55,6 +67,14 @@ TEST(KeyInput, WordsSeparatedByWhiteSpaceWithComments) {
     EXPECT_EQ(SplitKeyText("2 ENTER\t3 +\r\n# a whole comment line\n  1/x # reciprocal\n\n36#tight\n"),
               (std::vector<std::string>{"2", "ENTER", "3", "+", "1/x", "36"}));
     EXPECT_TRUE(SplitKeyText("  # nothing\n").empty());
+}
+
+// A word without end (random bytes on the standard input) keeps only its start.
+TEST(KeyInput, AnOverlongWordKeepsOnlyItsStart) {
+    const std::vector<std::string> words = SplitKeyText(std::string(10'000'000, 'x') + " 1");
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_EQ(words[0], std::string(KeyWords::MostKept, 'x'));
+    EXPECT_EQ(words[1], "1");
 }
 
 TEST(KeyInput, ResolvesAllOrNothing) {

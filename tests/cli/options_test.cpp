@@ -59,6 +59,8 @@ TEST(CommandLine, BadOptionsAreOneLine) {
         {"--max-steps", "-1"},
         {"--max-steps", "0x10"},
         {"--max-steps", "many"},
+        {"--max-steps", "0"},  // every run would stop before its first step
+        {"--max-steps", "000"},
         {"--max-steps"},
         {"--state-dir"},
         {"--state-dir", ""},  // would silently keep nothing
@@ -71,6 +73,8 @@ TEST(CommandLine, BadOptionsAreOneLine) {
         EXPECT_EQ(parsed.Text.find('\n'), std::string::npos) << parsed.Text;
     }
     EXPECT_EQ(Parse({"1", "--state-dir"}).Text, "--state-dir: a value is missing");
+    EXPECT_EQ(Parse({"--max-steps", "0"}).Text, "--max-steps: must be at least 1");
+    EXPECT_EQ(Parse({"--max-steps", "1"}).Options.MaxSteps, 1u);
     EXPECT_EQ(Parse({"--load", "a", "--load", "b"}).Text, "--load: At Most 1 required but received 2");
 }
 
