@@ -1,10 +1,10 @@
 // The desktop calculator.
 #include <QApplication>
-#include <QIcon>
 #include <QLocale>
 #include <cstdio>
 #include <optional>
 
+#include "ui/app_icon.h"
 #include "ui/app_paths.h"
 #include "ui/command_line.h"
 #include "ui/main_window.h"
@@ -43,7 +43,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Oskel emulator"));
     QGuiApplication::setDesktopFileName(QStringLiteral("oskel"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/oskel.svg")));
+    QApplication::setWindowIcon(oskel::ui::ApplicationIcon());
     // Hiding to the tray or closing an inspector window must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
