@@ -24,23 +24,8 @@ for tool in Xvfb xdotool xwininfo; do
     command -v $tool >/dev/null || { echo "missing $tool (apt-get install xvfb xdotool x11-utils)" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-pids+=("$xvfb")
-export DISPLAY=$display
-for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
-sleep 0.2
-kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb could not start on $display (in use? set DISPLAY_NUMBER)" >&2; exit 1; }
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+. "$(dirname "${BASH_SOURCE[0]}")/../scripts/private_display.sh"
+start_private_display "$display" 1280x1024x24
 
 clock_ticks=$(getconf CLK_TCK)
 now_ns() { date +%s%N; }
