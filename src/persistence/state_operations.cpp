@@ -83,6 +83,9 @@ void Calculator::Reinit1Click() {
         ReturnStack.clear();
         OperatingMode = RunMode;
         Error(MessageText::ReinitError);
+        // A menu command has no key handler to refresh after it: a number being keyed when
+        // Reinit was chosen ended only after the message's own refresh.
+        Display();
     });
 }
 

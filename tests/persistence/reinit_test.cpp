@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "display/screen_text.h"
 #include "state_test_support.h"
 
 namespace oskel {
@@ -53,6 +54,14 @@ TEST_F(Reinit, TheFileReturnsWithTheNextSave) {
     EXPECT_FALSE(std::filesystem::exists(File()));
     ASSERT_TRUE(First.Calc.SaveOskel());
     EXPECT_TRUE(std::filesystem::exists(File()));
+}
+
+// Chosen while a number is keyed, Reinit still ends with the start values on the display.
+TEST_F(Reinit, DuringNumberEntryShowsTheStartValues) {
+    for (int key : {1, 2}) First.Calc.Click(key);
+    First.Calc.Reinit1Click();
+    EXPECT_EQ(ScreenText(First.Calc.Screen()), " 0.0000");
+    EXPECT_FALSE(State().EntryInProgress);
 }
 
 }  // namespace
