@@ -50,7 +50,9 @@ std::string ReadDisplayMode(const IniFile& file) {
 
 IniFile::ReadResult ReadStateFile(const std::filesystem::path& path) {
     IniFile::ReadResult read = IniFile::Read(path);
-    if (read.Failure == std::errc::no_such_file_or_directory) return {};
+    // No file there: also where a part of the folder's path is a plain file.
+    if (read.Failure == std::errc::no_such_file_or_directory || read.Failure == std::errc::not_a_directory)
+        return {};
     if (!read.Failure && read.File.KeyCount("Program") > MostProgramLines)
         return {IniFile(), FileRefusal::TooManyLines};
     return read;

@@ -113,5 +113,16 @@ TEST(StateFileLink, IsFollowedAlsoBeforeItsFileExists) {
     }
 }
 
+// A state folder that cannot exist (a part of its path is a plain file) has no state file:
+// start-up takes the start values without a word, and only the save says it failed.
+TEST(StateFolderBelowAFile, StartsQuietlyAndReportsTheSave) {
+    TempDirectory dir;
+    TempDirectory::Write(dir / "file", "");
+    ApplicationRun run((dir / "file" / "state").string());
+    EXPECT_TRUE(run.Host.Messages.empty());
+    EXPECT_FALSE(run.Calc.SaveOskel());
+    EXPECT_EQ(run.Host.Messages.size(), 1u);
+}
+
 }  // namespace
 }  // namespace oskel
