@@ -129,9 +129,25 @@ void TfrmMain::CreateToolWindows() {
     ProgramFiles = std::make_unique<ProgramFileDialogs>(Calc, this);
     for (const auto& [window, section] : ToolWindows()) {
         window->setObjectName(section);
-        Placements.Restore(*window, section);
+        if (!Placements.Restore(*window, section)) Unplaced.append(window);
         new WindowMagnet(*window, SnapDistance, this);
     }
+}
+
+// Windows without a stored place start beside the calculator instead of in a corner of the
+// screen: the stack and the registers to its right, the program to its left.
+void TfrmMain::PlaceNewToolWindows() {
+    constexpr int Gap = 8;
+    const QRect main = frameGeometry();
+    for (QWidget* window : std::as_const(Unplaced)) {
+        window->adjustSize();
+        QPoint wanted(main.right() + Gap, main.top());
+        if (window == frmMem) wanted.ry() += frmRegisters->frameGeometry().height() + Gap;
+        if (window == frmProgMem) wanted.setX(main.left() - Gap - window->frameGeometry().width());
+        window->move(
+            PlacementStore::OnScreenPosition(QRect(wanted, window->frameGeometry().size()), ScreenAreas()));
+    }
+    Unplaced.clear();
 }
 
 QList<std::pair<QWidget*, QString>> TfrmMain::ToolWindows() const {
@@ -144,6 +160,7 @@ void TfrmMain::Start() {
     move(PlacementStore::OnScreenPosition(QRect(FirstPlace, size()), ScreenAreas()));
     Placements.Restore(*this, PlacementSection);
     show();
+    PlaceNewToolWindows();
     raise();
     activateWindow();
     if (Tray != nullptr) Tray->Show();

@@ -107,6 +107,8 @@ private:
     void ConnectHost();
     void CreateToolWindows();
     QList<std::pair<QWidget*, QString>> ToolWindows() const;
+    void PlaceNewToolWindows();
+    QList<QWidget*> Unplaced;
     void RefreshDisplay();
     void CheckRadixMark(char radixMark);
     void HideApplication();
