@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "cli/run_driver.h"
 
@@ -21,6 +22,22 @@ protected:
         std::error_code ignored;
         fs::remove_all(Folder, ignored);
     }
+
+    struct Outcome {
+        int Status;
+        std::string Out;
+        std::string Err;
+    };
+    // Presses "1" with the state folder or the program to save, as the options say.
+    static Outcome Run(CliOptions options) {
+        options.Keys = {"1"};
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        const int status = RunCli(options);
+        std::string out = ::testing::internal::GetCapturedStdout();
+        return {status, std::move(out), ::testing::internal::GetCapturedStderr()};
+    }
+
     fs::path Folder = fs::temp_directory_path() / ("oskel-cli-files-" + std::to_string(::getpid()));
 };
 
@@ -29,13 +46,10 @@ TEST_F(FileFailure, ADeviceAsStateFileIsReportedWithTheReason) {
     fs::create_symlink("/dev/null", stateFile);
     CliOptions options;
     options.StateDirectory = Folder.string();
-    options.Keys = {"1"};
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    EXPECT_EQ(RunCli(options), 1);
-    ::testing::internal::GetCapturedStdout();
+    const Outcome outcome = Run(options);
+    EXPECT_EQ(outcome.Status, 1);
     const std::string path = fs::absolute(stateFile).string();
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+    EXPECT_EQ(outcome.Err,
               "Unable to read " + path +
                   " (Not a regular file). The calculator starts with its start values and leaves the file "
                   "as it is.\nUnable to write to " +
@@ -51,13 +65,11 @@ TEST_F(FileFailure, AStateFileThatCannotBeReadIsKept) {
     fs::resize_file(stateFile, (std::uintmax_t{64} << 20) + 1);  // sparse: costs no disk
     CliOptions options;
     options.StateDirectory = Folder.string();
-    options.Keys = {"1"};
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    EXPECT_EQ(RunCli(options), 1);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), " 1\n");
+    const Outcome outcome = Run(options);
+    EXPECT_EQ(outcome.Status, 1);
+    EXPECT_EQ(outcome.Out, " 1\n");
     const std::string path = fs::absolute(stateFile).string();
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+    EXPECT_EQ(outcome.Err,
               "Unable to read " + path +
                   " (The file is larger than 64 MiB). The calculator starts with its start values and "
                   "leaves the file as it is.\n"
@@ -71,13 +83,9 @@ TEST_F(FileFailure, SavingAProgramIntoAPipeIsRefused) {
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     CliOptions options;
     options.SaveFile = pipe.string();
-    options.Keys = {"1"};
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    EXPECT_EQ(RunCli(options), 1);
-    ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "Cannot create file \"" + pipe.string() + "\". Not a regular file\n");
+    const Outcome outcome = Run(options);
+    EXPECT_EQ(outcome.Status, 1);
+    EXPECT_EQ(outcome.Err, "Cannot create file \"" + pipe.string() + "\". Not a regular file\n");
     EXPECT_TRUE(fs::is_fifo(pipe));
 }
 
