@@ -5,12 +5,11 @@
 #include <random>
 #include <sstream>
 #include <string>
-#include <string_view>
 
 #include "engine/calculator.h"
 #include "engine/headless_host.h"
-#include "engine/keystroke_decoder.h"
 #include "engine/pc_keys.h"
+#include "support/machine_invariants.h"
 
 namespace oskel {
 namespace {
@@ -21,9 +20,6 @@ constexpr int UpArrow = -1;  // pressed through the PC keyboard
 // Every key of the keyboard except ON, which closes the calculator and comes rarely.
 constexpr int Keys[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 20, 21,
                         22, 23, 24, 25, 26, 30, 31, 32, 33, 34, 35, 36, 40, 42, 43, 44, 45, 48, 49};
-
-// Characters the seven-segment digits can show.
-constexpr std::string_view DisplayCharacters = " -0123456789EFLPRadginortuy";
 
 class RandomKeys {
 public:
@@ -81,14 +77,8 @@ private:
     }
 
     std::string Violation() {
+        if (std::string broken = invariants::Violation(*Calc, *Host); !broken.empty()) return broken;
         const MachineState& s = State();
-        if (s.OperatingMode < RunMode || s.OperatingMode > Running) return "operating mode";
-        if (s.OperatingMode == Running && !s.Timer1Enabled) return "running without the run timer";
-        if (s.Degs + s.Rads + s.Grads != 1) return "angle mode";
-        if (!((s.RadixMark == '.' && s.GroupMark == ',') || (s.RadixMark == ',' && s.GroupMark == '.')))
-            return "radix and group marks";
-        if (s.Timer1Enabled != Host->TimerEnabled()) return "run timer";
-        // A running program carries out many steps between two looks.
         const bool running = s.Timer1Enabled || s.OperatingMode == Running;
         const bool both = s.EntryInProgress && s.StackLiftEnabled;
         // Both flags are true only from CLx on, which starts an empty entry with X = 0
@@ -97,33 +87,7 @@ private:
             !(s.EntryText.empty() && s.Registers[0] == 0))
             return "entry in progress with stack lift";
         BothEntryFlags = both;
-        if (s.ExponentEntry && !IsExponentText(s.ExponentText)) return "exponent text";
-        if (s.FShift && s.GShift) return "both shifts";
-        if (!running && !s.KeyBuffer.empty() && !PendingSequence(s))
-            return "key buffer holds \"" + s.KeyBuffer + '"';
-        if (s.OperatingMode == ProgramMode && s.ProgramPointer > 0 &&
-            s.ProgramPointer <= static_cast<int>(s.Program.size()) &&
-            !IsKeyedStep(s.Program[s.ProgramPointer - 1]))
-            return "program step \"" + s.Program[s.ProgramPointer - 1] + '"';
-        for (char c : Calc->Screen().Characters)
-            if (DisplayCharacters.find(c) == std::string_view::npos) return "display character";
         return {};
-    }
-
-    static bool IsExponentText(const std::string& text) {
-        return text.size() == 3 && (text[0] == ' ' || text[0] == '-') && std::isdigit(text[1]) &&
-               std::isdigit(text[2]);
-    }
-
-    // Between keys the buffer holds an incomplete sequence or the keys of an exponent.
-    bool PendingSequence(const MachineState& s) const {
-        if (s.ExponentEntry && s.KeyBuffer.starts_with("26")) return true;
-        return DecodeKeycodes(s.KeyBuffer, Calc->SystemDecimalSeparator()).Number == IncompleteSequence;
-    }
-
-    bool IsKeyedStep(const std::string& line) const {
-        const DecodedSequence decoded = DecodeKeycodes(line, Calc->SystemDecimalSeparator());
-        return decoded.Number >= 0 && decoded.Programmable;
     }
 
     std::unique_ptr<HeadlessHost> Host;
