@@ -98,9 +98,11 @@ void ReadState(const IniFile& file, char decimalSeparator, MachineState& state) 
     state.GroupMark = state.RadixMark == '.' ? ',' : '.';
 
     state.UserMode = file.ReadBool("States", "User", false);
-    state.Degs = file.ReadBool("States", "Degs", true);
-    state.Rads = file.ReadBool("States", "Rads", false);
+    // Exactly one angle mode: a hand-edited file may set several or none; GRAD wins over RAD
+    // as on the display, and none is DEG.
     state.Grads = file.ReadBool("States", "Grads", false);
+    state.Rads = !state.Grads && file.ReadBool("States", "Rads", false);
+    state.Degs = !state.Grads && !state.Rads;
 
     for (int i = 0; i < MemoryKeys; ++i)
         state.Memory[i] = ReadNumberValue(file, "Memory", Numbered("Mem", i), decimalSeparator);

@@ -266,6 +266,22 @@ TEST_F(StateFile, DisplaySettingsOutsideTheirRangeAreLimited) {
     }
 }
 
+// A hand-edited file with several angle modes set, or none, starts in exactly one.
+TEST_F(StateFile, ExactlyOneAngleModeIsRead) {
+    const struct {
+        const char* states;
+        AngleMode angle;
+    } cases[] = {{"Degs=1\nRads=0\nGrads=2\n", AngleMode::Grads},
+                 {"Degs=1\nRads=1\nGrads=0\n", AngleMode::Radians},
+                 {"Degs=1\nRads=1\nGrads=1\n", AngleMode::Grads},
+                 {"Degs=0\nRads=0\nGrads=0\n", AngleMode::Degrees}};
+    for (const auto& c : cases) {
+        const MachineState& s = StartWith(std::string("[States]\n") + c.states).State();
+        EXPECT_EQ(s.Degs + s.Rads + s.Grads, 1) << c.states;
+        EXPECT_EQ(s.Angle(), c.angle) << c.states;
+    }
+}
+
 TEST_F(StateFile, NumbersReadWithEitherSeparator) {
     const std::string text = "[Memory]\nMem0=1,5\nMem1=2.25\nMem2=-1,5E-7\n[Registers]\nReg0=1234,5\n";
     for (char separator : {'.', ','}) {
