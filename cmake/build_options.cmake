@@ -15,3 +15,11 @@ if(OSKEL_SANITIZE)
         -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     target_link_options(oskel_build_options INTERFACE -fsanitize=address,undefined)
 endif()
+
+# The fuzz build (clang only): the core and every target are instrumented for libFuzzer and
+# run under AddressSanitizer and UndefinedBehaviorSanitizer; fuzz/ links the fuzzer's main.
+if(OSKEL_FUZZ)
+    target_compile_options(oskel_build_options INTERFACE
+        -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_link_options(oskel_build_options INTERFACE -fsanitize=address,undefined)
+endif()
