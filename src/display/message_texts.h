@@ -12,6 +12,7 @@ inline const std::string StatisticsError = "  Error 2  ";
 inline const std::string IndexError = "  Error 3  ";
 inline const std::string LabelError = "  Error 4  ";
 inline const std::string ReturnStackError = "  Error 5  ";  // subroutines nested too deep
+inline const std::string ProgramMemoryFull = "  Error 6  ";
 inline const std::string ReinitError = "  Pr Error ";
 inline const std::string TenPowerOverflow = " 9.99999 99";
 inline const std::string Running = "  Running  ";

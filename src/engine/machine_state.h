@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <deque>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@ enum OperatingModes : int { RunMode = 0, ProgramMode = 1, Running = 2 };
 // The angle mode and the display format, read from the state's flags and texts.
 enum class AngleMode { Degrees, Radians, Grads };
 enum class DisplayFormat { Fix, Sci, Eng };
+
+// The most lines program memory holds, far above any real use.
+inline constexpr std::size_t MostProgramLines = 2'000'000;
 
 // Index of the index register I in Memory.
 inline constexpr int MemI = 20;

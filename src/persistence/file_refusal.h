@@ -4,6 +4,8 @@
 #include <system_error>
 #include <type_traits>
 
+#include "engine/machine_state.h"
+
 namespace oskel {
 
 // Why a file was refused where the system itself has no error of its own.
@@ -15,9 +17,9 @@ enum class FileRefusal {
 };
 std::error_code make_error_code(FileRefusal refusal);
 
-// The most a state file or a program file may hold, far above any real use.
+// The most a state file or a program file may hold, far above any real use (the most
+// program lines, MostProgramLines, is program memory's own bound).
 inline constexpr std::size_t MostFileBytes = std::size_t{64} << 20;
-inline constexpr std::size_t MostProgramLines = 2'000'000;
 
 }  // namespace oskel
 

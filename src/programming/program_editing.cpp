@@ -19,6 +19,10 @@ std::string_view TrimBlanks(std::string_view text) {
 }  // namespace
 
 void Calculator::StoreProgramStep() {
+    if (Program.size() >= MostProgramLines) {
+        Error(MessageText::ProgramMemoryFull);  // the step is not stored
+        return;
+    }
     const int lineCount = static_cast<int>(Program.size());
     const int index = std::clamp(ProgramPointer, 0, lineCount);
     Program.insert(Program.begin() + index, std::string(TrimBlanks(KeyBuffer)));

@@ -28,6 +28,15 @@ TEST_F(ProgramEditingTest, KeyedInstructionsBecomeSteps) {
     EXPECT_EQ(Pointer(), 3);
 }
 
+// A full program memory stores nothing more and says so; what it holds stays.
+TEST_F(ProgramEditingTest, FullMemoryRefusesTheStep) {
+    SetProgram(Lines(MostProgramLines, "1"));
+    Keys({"2"});
+    EXPECT_EQ(Program().size(), MostProgramLines);
+    EXPECT_EQ(Host.Messages.back(), "  Error 6  ");
+    EXPECT_EQ(Program().back(), "1");
+}
+
 TEST_F(ProgramEditingTest, IncompleteInstructionWaitsForItsLastKey) {
     Keys({"42 21"});
     EXPECT_TRUE(Program().empty());
