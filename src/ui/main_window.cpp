@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include "engine/keyboard.h"
+#include "ui/app_icon.h"
 #include "ui/display_panel.h"
 #include "ui/frm_about.h"
 #include "ui/frm_mem.h"
@@ -106,7 +107,7 @@ TfrmMain::TfrmMain(const MainWindowSettings& settings, QWidget* parent)
     Calc.FormCreate(settings.FirstArgument.toStdString());
 
     if (settings.TrayAvailable.value_or(QSystemTrayIcon::isSystemTrayAvailable())) {
-        Tray = new TrayIcon(QGuiApplication::windowIcon(), this);
+        Tray = new TrayIcon(ApplicationIcon(), this);
         connect(Tray, &TrayIcon::RestoreRequested, this, &TfrmMain::Restore1Click);
         connect(Tray, &TrayIcon::ExitRequested, this, &TfrmMain::Exit1Click);
     }
