@@ -36,6 +36,13 @@ bool SameNumber(double a, double b, bool exact) {
     return std::abs(a - b) <= scale * 1e-14 || std::abs(a - b) <= 1e-300;
 }
 
+// A line end inside a value is written as a blank, so that the file keeps its lines.
+std::string AsWritten(std::string value) {
+    std::ranges::replace(value, '\r', ' ');
+    std::ranges::replace(value, '\n', ' ');
+    return value;
+}
+
 // The items the state file keeps; numbers exactly, or to the 15 digits it writes.
 std::string Difference(const MachineState& a, const MachineState& b, bool exact) {
     if (a.UserMode != b.UserMode || a.Degs != b.Degs || a.Rads != b.Rads || a.Grads != b.Grads)
@@ -48,9 +55,12 @@ std::string Difference(const MachineState& a, const MachineState& b, bool exact)
     for (std::size_t i = 0; i < a.Registers.size(); ++i)
         if (!SameNumber(a.Registers[i], b.Registers[i], exact)) return "register " + std::to_string(i);
     if (!SameNumber(a.LastX, b.LastX, exact)) return "LastX";
-    if (a.Program != b.Program) return "program";
+    if (!std::ranges::equal(a.Program, b.Program, [exact](const std::string& x, const std::string& y) {
+            return (exact ? x : AsWritten(x)) == y;
+        }))
+        return "program";
     if (a.ProgramPointer != b.ProgramPointer) return "program pointer";
-    if (a.ProgramName != b.ProgramName) return "program name";
+    if ((exact ? a.ProgramName : AsWritten(a.ProgramName)) != b.ProgramName) return "program name";
     return {};
 }
 
