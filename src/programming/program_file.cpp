@@ -51,7 +51,10 @@ std::string ProgramText(const std::vector<std::string>& lines) {
     std::size_t size = 0;
     for (const std::string& line : lines) size += line.size() + 2;
     std::string text;
-    text.reserve(size);
+    text.reserve(size + ByteOrderMark.size());
+    // Reading skips one leading byte-order mark: a first line that starts with one keeps it
+    // only behind a mark of the file's own.
+    if (!lines.empty() && lines.front().starts_with(ByteOrderMark)) text += ByteOrderMark;
     for (const std::string& line : lines) {
         text += line;
         text += "\r\n";

@@ -51,6 +51,17 @@ TEST(ProgramTextTest, EndsEveryLineWithReturnAndLineFeed) {
     EXPECT_EQ(ProgramText({}), "");
 }
 
+// Reading skips one leading byte-order mark, so a first line that begins with one (a file
+// with two marks read in) must come back whole.
+TEST(ProgramTextTest, AFirstLineStartingWithAByteOrderMarkComesBack) {
+    const std::vector<std::string> lines{"\xEF\xBB\xBF", "12",
+                                         "\xEF\xBB\xBF"
+                                         "42 21 11"};
+    EXPECT_EQ(SplitProgramText(ProgramText(lines)), lines);
+    const std::vector<std::string> read = SplitProgramText("\xEF\xBB\xBF\xEF\xBB\xBF\r2\n12\n");
+    EXPECT_EQ(SplitProgramText(ProgramText(read)), read);
+}
+
 // A fresh folder for each test, removed afterwards.
 class ProgramFileTest : public ProgramFixture {
 protected:
