@@ -16,18 +16,7 @@ targets=("$@")
 ((${#targets[@]})) || targets=("${all_targets[@]}")
 
 # clang and its runtime libraries (libFuzzer, the sanitizers) are needed only here.
-packages=(clang-14 libclang-rt-14-dev)
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
-fi
+"$root/scripts/setup.sh" clang-14 libclang-rt-14-dev
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DOSKEL_FUZZ=ON -DOSKEL_UI=OFF -DOSKEL_BENCHMARKS=OFF >/dev/null

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Oskel needs to build and test; does nothing when all are there.
+# Installs the Debian packages Oskel needs to build and test, and any further packages named
+# as arguments; does nothing when all are there.
 set -euo pipefail
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
+packages=("$@"
+          cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
           python3 python3-mpmath clang-format
           qt6-base-dev qt6-svg-dev libgl1-mesa-dev xvfb xdotool imagemagick)
 missing=()

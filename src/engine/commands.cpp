@@ -5,22 +5,17 @@
 
 #include "display/number_text.h"
 #include "engine/calculator.h"
+#include "engine/keystroke_decoder.h"
 
 namespace oskel {
 
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 // A number as people copy it: "1234.5", "1,5E3", "-1,234.50" (our own display with its
 // group marks). Where both marks occur the last one is the radix; a mark that occurs more
 // than once groups digits.
 std::optional<double> ReadPastedNumber(std::string_view pasted) {
-    std::string text(Trimmed(pasted));
+    std::string text(TrimmedKeycodes(pasted));  // without the blanks and line ends around it
     const std::size_t exponent = std::min(text.find_first_of("eE"), text.size());
     const std::string_view mantissa = std::string_view(text).substr(0, exponent);
     const auto lastDot = mantissa.rfind('.');

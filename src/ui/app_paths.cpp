@@ -8,7 +8,7 @@ namespace oskel::ui {
 
 QString UserStateDirectory() {
     QString base = qEnvironmentVariable("XDG_STATE_HOME");
-    // The base directory specification ignores relative paths.
+    // A relative XDG_STATE_HOME is not to be used: fall back to the default under home.
     if (base.isEmpty() || QDir::isRelativePath(base))
         base = QDir::homePath() + QStringLiteral("/.local/state");
     return QDir::cleanPath(base + QStringLiteral("/oskel"));
