@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -23,7 +24,11 @@ constexpr std::string_view SessionHelp =
 constexpr std::string_view Prompt = "> ";
 constexpr std::string_view KeyHint = "type help for the keys";
 
-enum class LineKind { Keys, Help, Quit };
+constexpr std::string_view LongLineText =
+    "The line is longer than 65536 characters and is not pressed; type fewer keys a line.\n";
+static_assert(MostInteractiveLineBytes == 65536);
+
+enum class LineKind { Keys, Help, Quit, TooLong };
 
 // The few words of the session itself, alone on their line; no key carries these names.
 LineKind KindOf(std::string_view line) {
@@ -37,11 +42,29 @@ LineKind KindOf(std::string_view line) {
     return LineKind::Keys;
 }
 
+// Reads one line as std::getline does, but keeps at most MostInteractiveLineBytes of it: the
+// rest of a longer line is skipped and the line is cleared. False at the end of the input.
+bool ReadBoundedLine(std::istream& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    int c = 0;
+    while ((c = in.get()) != std::char_traits<char>::eof() && c != '\n') {
+        if (line.size() == MostInteractiveLineBytes) {
+            in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+            line.clear();
+            tooLong = true;
+            return true;
+        }
+        line += static_cast<char>(c);
+    }
+    return c == '\n' || !line.empty();
+}
+
 // Shows the prompt after what was printed so far and reads one line; false at the end.
-bool PromptForLine(std::istream& in, std::ostream& out, std::ostream& err, std::string& line) {
+bool PromptForLine(std::istream& in, std::ostream& out, std::ostream& err, std::string& line, bool& tooLong) {
     out.flush();
     err << Prompt << std::flush;
-    return static_cast<bool>(std::getline(in, line));
+    return ReadBoundedLine(in, line, tooLong);
 }
 
 }  // namespace
@@ -52,9 +75,13 @@ void RunInteractive(CliSession& session, const CliOptions& options, std::istream
     session.ReportDisplayMessages([&err](const std::string& display) { err << display << '\n'; });
     PrintResult(session, options.Json, out);
     std::string line;
+    bool tooLong = false;
     // Ctrl-C while a line is awaited ends the read (and the session) at once.
-    while (!session.Closed() && PromptForLine(in, out, err, line) && !session.EndOnInterrupt()) {
-        switch (KindOf(line)) {
+    while (!session.Closed() && PromptForLine(in, out, err, line, tooLong) && !session.EndOnInterrupt()) {
+        switch (tooLong ? LineKind::TooLong : KindOf(line)) {
+            case LineKind::TooLong:
+                err << LongLineText;
+                continue;
             case LineKind::Help:
                 err << KeyNamesHelp() << SessionHelp;
                 continue;

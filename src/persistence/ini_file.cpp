@@ -178,8 +178,11 @@ IniFile::ReadResult IniFile::Read(const std::filesystem::path& path) {
     return result;
 }
 
-IniFile IniFile::Load(const std::filesystem::path& path) {
-    return std::move(Read(path).File);
+IniFile::ReadResult IniFile::ReadIfPresent(const std::filesystem::path& path) {
+    ReadResult read = Read(path);
+    if (read.Failure == std::errc::no_such_file_or_directory || read.Failure == std::errc::not_a_directory)
+        read.Failure.clear();
+    return read;
 }
 
 std::error_code IniFile::Save(const std::filesystem::path& path, FileWriter& writer) const {

@@ -32,8 +32,9 @@ public:
 
     // Reads a plain file of at most MostFileBytes; anything else is refused with the reason.
     static ReadResult Read(const std::filesystem::path& path);
-    // A missing or unreadable file gives an empty one.
-    static IniFile Load(const std::filesystem::path& path);
+    // As Read, but a file that is not there, nor the folder it would be in, is an empty file
+    // and no failure.
+    static ReadResult ReadIfPresent(const std::filesystem::path& path);
     // Replaces the file atomically; why it could not be written (the old file then stays).
     std::error_code Save(const std::filesystem::path& path, FileWriter& writer) const;
     std::error_code Save(const std::filesystem::path& path) const;

@@ -49,10 +49,7 @@ std::string ReadDisplayMode(const IniFile& file) {
 }  // namespace
 
 IniFile::ReadResult ReadStateFile(const std::filesystem::path& path) {
-    IniFile::ReadResult read = IniFile::Read(path);
-    // No file there: also where a part of the folder's path is a plain file.
-    if (read.Failure == std::errc::no_such_file_or_directory || read.Failure == std::errc::not_a_directory)
-        return {};
+    IniFile::ReadResult read = IniFile::ReadIfPresent(path);
     if (!read.Failure && read.File.KeyCount("Program") > MostProgramLines)
         return {IniFile(), FileRefusal::TooManyLines};
     return read;
@@ -111,9 +108,14 @@ void ReadState(const IniFile& file, char decimalSeparator, MachineState& state) 
         state.Registers[i] = ReadNumberValue(file, "Registers", Numbered("Reg", i), decimalSeparator);
     state.LastX = ReadNumberValue(file, "LastX", "LastX", decimalSeparator);
 
-    // The lines count in file order; the numbers behind "Step" are not looked at.
+    // The lines count in file order; the numbers behind "Step" are not looked at. A NUL byte
+    // has no place in a step (a program file holding one is refused), so it becomes a blank,
+    // as a line end in a value does, and the program can be saved and loaded back.
     state.Program.clear();
-    for (auto& [key, line] : file.ReadSection("Program")) state.Program.push_back(std::move(line));
+    for (auto& [key, line] : file.ReadSection("Program")) {
+        std::ranges::replace(line, '\0', ' ');
+        state.Program.push_back(std::move(line));
+    }
 
     for (int i = 0; i < static_cast<int>(state.Flags.size()); ++i)
         state.Flags[i] = file.ReadBool("Flags", Numbered("Flag", i), false);

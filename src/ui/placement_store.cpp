@@ -87,7 +87,7 @@ QPoint PlacementStore::OnScreenPosition(const QRect& frame, const QList<QRect>& 
 }
 
 bool PlacementStore::Restore(QWidget& window, const QString& section) const {
-    const IniFile file = IniFile::Load(FileSystemPath(Path));
+    const IniFile file = IniFile::ReadIfPresent(FileSystemPath(Path)).File;
     const std::string name = section.toStdString();
     if (!file.SectionExists(name)) return false;
     const bool resizable = window.minimumSize() != window.maximumSize();
@@ -111,7 +111,10 @@ std::error_code PlacementStore::Save(const QWidget& window, const QString& secti
     // A window neither shown nor placed in this run has no place of its own: the stored one stays.
     if (window.windowHandle() == nullptr && !window.testAttribute(Qt::WA_Moved)) return {};
     const std::filesystem::path path = FileSystemPath(Path);
-    IniFile file = IniFile::Load(path);
+    IniFile::ReadResult read = IniFile::ReadIfPresent(path);
+    // A file that cannot be read is left as it is rather than replaced by this one place.
+    if (read.Failure) return read.Failure;
+    IniFile& file = read.File;
     const std::string name = section.toStdString();
     // A minimised or maximised window keeps its normal place for the next start. Places are
     // those of the frame, as move() takes them.

@@ -37,6 +37,17 @@ TEST(Interactive, ALineWithAnUnknownKeyIsRefusedWhole) {
     EXPECT_NE(run.Err.find("unknown key \"FOO\""), std::string::npos) << run.Err;
 }
 
+TEST(Interactive, ALineLongerThanTheMostIsRefusedAndTheNextIsPressed) {
+    std::string keys;
+    while (keys.size() <= MostInteractiveLineBytes) keys += "1 ";
+    const InteractiveRun run = RunLines("7 ENTER\n" + keys + "\n2 *");
+    EXPECT_EQ(run.Out, " 0.0000\n 7.0000\n 14.0000\n");
+    EXPECT_NE(run.Err.find("longer than 65536 characters"), std::string::npos) << run.Err;
+    // A line of exactly the most is pressed.
+    const InteractiveRun most = RunLines(std::string(MostInteractiveLineBytes - 1, ' ') + "5\n");
+    EXPECT_EQ(most.Out, " 0.0000\n 5\n");
+}
+
 TEST(Interactive, OnEndsTheSessionAndTheRestIsNotRead) {
     const InteractiveRun run = RunLines("5 ENTER\nON 3 +\n9\n");
     EXPECT_EQ(run.Out, " 0.0000\n 5.0000\n 5.0000\n");

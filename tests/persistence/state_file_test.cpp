@@ -224,6 +224,17 @@ TEST_F(StateFile, ProgramLinesLoadInFileOrder) {
     EXPECT_EQ(run.Host.ProgramRefreshes, std::vector<bool>{true});
 }
 
+TEST_F(StateFile, ANulByteInAStepBecomesABlankSoThatTheProgramSavesAndLoadsBack) {
+    using namespace std::string_literals;
+    ApplicationRun& run = StartWith("[Program]\nStep0=1\nStep1=4\0" "5\nStep2=2\n"s);
+    EXPECT_EQ(run.State().Program, (std::vector<std::string>{"1", "4 5", "2"}));
+    const std::string programFile = (Dir / "saved.prg").string();
+    ASSERT_TRUE(run.Calc.SaveProgram(programFile));
+    ApplicationRun second(Dir.String());
+    ASSERT_TRUE(second.Calc.LoadProgram(programFile));
+    EXPECT_EQ(second.State().Program, run.State().Program);
+}
+
 TEST_F(StateFile, AShorterProgramLeavesNoStaleSteps) {
     State().Program = {"1", "2", "3", "4", "5"};
     ASSERT_TRUE(First.Calc.SaveOskel());

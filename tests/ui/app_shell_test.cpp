@@ -4,8 +4,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
+#include "persistence/file_refusal.h"
 #include "ui/app_paths.h"
 #include "ui/command_line.h"
 #include "ui/placement_store.h"
@@ -144,6 +147,21 @@ private slots:
         QVERIFY(!store.Restore(restored, "frmNeverShown"));
         QVERIFY(store.Restore(restored, "frmPlacedOnly"));
         QCOMPARE(restored.pos(), QPoint(50, 60));
+    }
+
+    void AnUnreadablePlacementFileIsLeftAsItIs() {
+        QTemporaryDir folder;
+        const PlacementStore store(folder.path());
+        // Too large to be read: sparse, so it costs no disk.
+        const std::filesystem::path path = store.FilePath().toStdString();
+        { std::ofstream create(path); }
+        std::filesystem::resize_file(path, oskel::MostFileBytes + 1);
+        QWidget shown;
+        shown.setGeometry(140, 160, 300, 200);
+        shown.show();
+        QVERIFY(store.Save(shown, "frmShown"));
+        QCOMPARE(std::filesystem::file_size(path), oskel::MostFileBytes + 1);
+        QVERIFY(!store.Restore(shown, "frmShown"));
     }
 
     void WindowsAreBroughtOnScreen_data() {
