@@ -226,7 +226,7 @@ TEST_F(StateFile, ProgramLinesLoadInFileOrder) {
 
 TEST_F(StateFile, ANulByteInAStepBecomesABlankSoThatTheProgramSavesAndLoadsBack) {
     using namespace std::string_literals;
-    ApplicationRun& run = StartWith("[Program]\nStep0=1\nStep1=4\0" "5\nStep2=2\n"s);
+    ApplicationRun& run = StartWith("[Program]\nStep0=1\nStep1=4\0005\nStep2=2\n"s);
     EXPECT_EQ(run.State().Program, (std::vector<std::string>{"1", "4 5", "2"}));
     const std::string programFile = (Dir / "saved.prg").string();
     ASSERT_TRUE(run.Calc.SaveProgram(programFile));
