@@ -54,6 +54,14 @@ std::string GeneralNumberText(long double value, int precision, char decimalSepa
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     if (value == 0) return "0";
     precision = std::clamp(precision, 2, 18);
+    // A whole number of at most `precision` digits is written as it is, without rounding.
+    if (const long double magnitude = std::fabs(value);
+        magnitude < PowersOfTen[static_cast<std::size_t>(precision)] && magnitude == std::trunc(magnitude)) {
+        char digits[24];
+        digits[0] = '-';
+        const auto end = std::to_chars(digits + 1, digits + sizeof digits, static_cast<std::uint64_t>(magnitude)).ptr;
+        return std::string(value < 0 ? digits : digits + 1, end);
+    }
 
     SignificantDigits rounded = RoundToSignificant(std::fabs(value), precision);
     int count = rounded.Count;
@@ -119,9 +127,18 @@ struct NumberParts {
     std::uint64_t Mantissa = 0;  // the first 19 significant digits
     int MantissaDigits = 0;
     int Tens = 0;
-    long Exponent = 0;  // the exponent part, limited to a million either way
-    std::string Plain;  // the text as the library reads it, for numbers too long for the quick way
+    long Exponent = 0;        // the exponent part, limited to a million either way
+    std::string_view Digits;  // the digits with at most one decimal separator among them
 };
+
+// The text as the library reads it, for numbers too long for the quick way.
+std::string LibraryText(const NumberParts& parts, char decimalSeparator) {
+    std::string plain(parts.Digits);
+    std::ranges::replace(plain, decimalSeparator, '.');
+    plain += 'e';
+    AppendExponent(plain, static_cast<int>(parts.Exponent));
+    return plain;
+}
 
 std::optional<NumberParts> Parse(std::string_view text, char decimalSeparator) {
     text = TrimBlanks(text);
@@ -132,16 +149,15 @@ std::optional<NumberParts> Parse(std::string_view text, char decimalSeparator) {
 
     bool anyDigit = false;
     bool separatorSeen = false;
+    const std::size_t digitsBegin = i;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (c == decimalSeparator && !separatorSeen) {
             separatorSeen = true;
-            parts.Plain += '.';
             continue;
         }
         if (!IsDigit(c)) break;
         anyDigit = true;
-        parts.Plain += c;
         if (parts.Mantissa == 0 && c == '0') {
             parts.Tens -= separatorSeen ? 1 : 0;
         } else if (parts.MantissaDigits < 19) {
@@ -153,6 +169,7 @@ std::optional<NumberParts> Parse(std::string_view text, char decimalSeparator) {
         }
     }
     if (!anyDigit && !separatorSeen) return std::nullopt;
+    parts.Digits = text.substr(digitsBegin, i - digitsBegin);
 
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
@@ -164,8 +181,6 @@ std::optional<NumberParts> Parse(std::string_view text, char decimalSeparator) {
         if (negativeExponent) parts.Exponent = -parts.Exponent;
     }
     if (i != text.size()) return std::nullopt;
-    parts.Plain += 'e';
-    AppendExponent(parts.Plain, static_cast<int>(parts.Exponent));
     return parts;
 }
 
@@ -182,8 +197,9 @@ std::optional<long double> Read(std::string_view text, char decimalSeparator, Ra
         const auto exact = static_cast<double>(parts->Mantissa);
         return sign * (scale >= 0 ? exact * ExactPowersOfTen[scale] : exact / ExactPowersOfTen[-scale]);
     }
-    const char* const first = parts->Plain.data();
-    const char* const last = first + parts->Plain.size();
+    const std::string plain = LibraryText(*parts, decimalSeparator);
+    const char* const first = plain.data();
+    const char* const last = first + plain.size();
     double magnitude = 0;
     const auto [end, error] = std::from_chars(first, last, magnitude);
     if (error == std::errc::result_out_of_range) {

@@ -71,6 +71,16 @@ constexpr std::array<KeyDescription, 39> Keys = {{
 }};
 // clang-format on
 
+// Where each keycode stands in Keys, or -1: keys are looked up on every press.
+constexpr int KeycodeCount = 50;
+constexpr std::array<int, KeycodeCount> KeyIndex = [] {
+    std::array<int, KeycodeCount> index{};
+    index.fill(-1);
+    for (std::size_t i = 0; i < Keys.size(); ++i)
+        index.at(static_cast<std::size_t>(Keys[i].Keycode)) = static_cast<int>(i);
+    return index;
+}();
+
 }  // namespace
 
 std::span<const KeyDescription> Keyboard() {
@@ -78,8 +88,9 @@ std::span<const KeyDescription> Keyboard() {
 }
 
 const KeyDescription* FindKey(int keycode) {
-    const auto key = std::ranges::find(Keys, keycode, &KeyDescription::Keycode);
-    return key == Keys.end() ? nullptr : &*key;
+    if (keycode < 0 || keycode >= KeycodeCount) return nullptr;
+    const int index = KeyIndex[static_cast<std::size_t>(keycode)];
+    return index < 0 ? nullptr : &Keys[static_cast<std::size_t>(index)];
 }
 
 const KeyDescription* KeyAt(int row, int column) {

@@ -1,12 +1,10 @@
 #include "engine/keystroke_decoder.h"
 
-#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
-#include <vector>
 
 #include "engine/calculator.h"
 #include "engine/keyboard.h"
@@ -28,9 +26,8 @@ constexpr PackedKeys Pack(std::initializer_list<int> keys) {
 }
 
 struct Rule {
-    PackedKeys Keys;
-    int Number;
-    bool operator<(const Rule& other) const { return Keys < other.Keys; }
+    PackedKeys Keys = 0;  // no sequence packs to 0
+    int Number = InvalidSequence;
 };
 
 constexpr std::array<int, 10> Digits{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
@@ -41,19 +38,37 @@ constexpr int RadixKey = Keycode::Radix;
 constexpr int IndirectKey = Keycode::Indirect;
 constexpr int IndexKey = Keycode::Index;
 
+// The rules in an open-addressed hash table, a quarter full, so that a lookup mostly takes
+// one probe and an unknown sequence stops at the first empty slot.
 class RuleTable {
 public:
-    void Add(std::initializer_list<int> keys, int number) { Rules.push_back({Pack(keys), number}); }
-    std::vector<Rule> Sorted() && {
-        std::sort(Rules.begin(), Rules.end());
-        assert(std::adjacent_find(Rules.begin(), Rules.end(), [](const Rule& a, const Rule& b) {
-                   return a.Keys == b.Keys;
-               }) == Rules.end());
-        return std::move(Rules);
+    void Add(std::initializer_list<int> keys, int number) {
+        const PackedKeys packed = Pack(keys);
+        std::size_t slot = SlotOf(packed);
+        while (Slots[slot].Keys != 0) {
+            assert(Slots[slot].Keys != packed && "a sequence with two rules");
+            slot = (slot + 1) % Slots.size();
+        }
+        Slots[slot] = {packed, number};
+        ++Count;
+        assert(Count <= Slots.size() / 4);
+    }
+
+    int Find(PackedKeys packed) const {
+        for (std::size_t slot = SlotOf(packed);; slot = (slot + 1) % Slots.size()) {
+            const Rule& rule = Slots[slot];
+            if (rule.Keys == packed) return rule.Number;
+            if (rule.Keys == 0) return InvalidSequence;
+        }
     }
 
 private:
-    std::vector<Rule> Rules;
+    static constexpr int SlotBits = 11;
+    // Fibonacci hashing: the high bits of the product mix every digit of the packed keys.
+    static std::size_t SlotOf(PackedKeys packed) { return (packed * 2654435769U) >> (32 - SlotBits); }
+
+    std::array<Rule, std::size_t{1} << SlotBits> Slots{};
+    std::size_t Count = 0;
 };
 
 void AddSingleKeys(RuleTable& table) {
@@ -122,13 +137,13 @@ void AddStorageSequences(RuleTable& table) {
     }
 }
 
-const std::vector<Rule>& Rules() {
-    static const std::vector<Rule> rules = [] {
+const RuleTable& Rules() {
+    static const RuleTable rules = [] {
         RuleTable table;
         AddSingleKeys(table);
         AddOperandSequences(table);
         AddStorageSequences(table);
-        return std::move(table).Sorted();
+        return table;
     }();
     return rules;
 }
@@ -161,10 +176,7 @@ std::optional<PackedKeys> PackText(std::string_view s) {
 
 int LookUp(std::string_view s) {
     const auto packed = PackText(s);
-    if (!packed) return InvalidSequence;
-    const auto& rules = Rules();
-    const auto found = std::lower_bound(rules.begin(), rules.end(), Rule{*packed, 0});
-    return found != rules.end() && found->Keys == *packed ? found->Number : InvalidSequence;
+    return packed ? Rules().Find(*packed) : InvalidSequence;
 }
 
 // During exponent entry the sequence is 26 followed by every key since EEX; it stands

@@ -15,12 +15,18 @@ void Calculator::Enter() {
     Registers[2] = Registers[1];
     Registers[1] = x;
     if (!std::isfinite(x)) throw FloatFault(FloatFault::Kind::Invalid);  // no text reads back as it
+    EntryInProgress = false;
+    StackLiftEnabled = false;
+    // A whole number of at most 15 digits reads back from its text as it is (-0 as 0): the
+    // common case of counters and keyed numbers needs no text.
+    if (std::fabs(x) < 1e15 && x == std::trunc(x)) {
+        Registers[0] = x + 0.0;
+        return;
+    }
     const char separator = SystemDecimalSeparator();
     const std::optional<long double> rounded = ReadNumber(GeneralNumberText(x, 15, separator), separator);
     // Near the largest double the 15-digit text lies beyond it: X keeps its exact value.
     if (rounded && std::fabs(*rounded) <= DBL_MAX) Registers[0] = static_cast<double>(*rounded);
-    EntryInProgress = false;
-    StackLiftEnabled = false;
 }
 
 void Calculator::StackDown() {

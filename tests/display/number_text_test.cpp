@@ -44,6 +44,17 @@ TEST(GeneralNumberText, FixedAndExponentForms) {
         {0.000125, 2, "0.00013"},
         {1.25, 1, "1.3"},                        // the precision is at least two
         {1.0L / 3, 40, "0.333333333333333333"},  // and at most eighteen
+        // Whole numbers, at the edge of their precision and beyond it.
+        {-999999999999999.0L, 15, "-999999999999999"},
+        {1000000000000000.0L, 15, "1E15"},
+        {1234567890.0, 10, "1234567890"},
+        {12345678901.0, 10, "1.23456789E10"},
+        {99.0, 2, "99"},
+        {100.0, 2, "1E2"},
+        {-150.0, 2, "-1.5E2"},
+        {999999999999999999.0L, 18, "999999999999999999"},
+        {1E18L, 18, "1E18"},
+        {123456789012345678.0L, 40, "123456789012345678"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(GeneralNumberText(c.Value, c.Precision, '.'), c.Text) << static_cast<double>(c.Value);

@@ -1,6 +1,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "display/number_text.h"
 #include "functions_fixture.h"
 
 namespace oskel::testing {
@@ -28,6 +29,19 @@ TEST_F(StackTest, EnterThenMinusShowsTheRoundingOfX) {
     Calc.Minus();
     EXPECT_EQ(X(), 1.0 / 3 - 0.333333333333333);
     EXPECT_NE(X(), 0);
+}
+
+// Whole numbers take a quicker way than the text: the result must be the same.
+TEST_F(StackTest, EnterGivesWholeNumbersAsTheirFifteenDigitTextReadsBack) {
+    for (const double x : {0.0, -0.0, 7.0, -42.0, 999999999999999.0, -999999999999999.0, 1e15, 1e15 + 2,
+                           -1234567890123456.0, 9007199254740993.0, 1e300, 123456789012345.5}) {
+        SetStack(x);
+        Calc.Enter();
+        const double expected = *ReadNumber(GeneralNumberText(x, 15, '.'), '.');
+        EXPECT_EQ(X(), expected) << x;
+        EXPECT_EQ(std::signbit(X()), std::signbit(expected)) << x;
+        EXPECT_EQ(Y(), x) << x;
+    }
 }
 
 TEST_F(StackTest, EnterOnTheLargestDoubleKeepsItFinite) {
