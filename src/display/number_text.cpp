@@ -59,7 +59,8 @@ std::string GeneralNumberText(long double value, int precision, char decimalSepa
         magnitude < PowersOfTen[static_cast<std::size_t>(precision)] && magnitude == std::trunc(magnitude)) {
         char digits[24];
         digits[0] = '-';
-        const auto end = std::to_chars(digits + 1, digits + sizeof digits, static_cast<std::uint64_t>(magnitude)).ptr;
+        const auto end =
+            std::to_chars(digits + 1, digits + sizeof digits, static_cast<std::uint64_t>(magnitude)).ptr;
         return std::string(value < 0 ? digits : digits + 1, end);
     }
 
