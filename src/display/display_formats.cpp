@@ -90,6 +90,8 @@ std::string ZeroPaddedDigits(std::uint64_t value, std::size_t width) {
 
 bool NeedsExponentField(long double magnitude) {
     if (magnitude == 0) return false;
+    // Well inside the range, where rounding to ten digits cannot cross 10^-4 or 10^10.
+    if (magnitude >= 2e-4L && magnitude <= 9e9L) return false;
     const int exponent = RoundToSignificant(magnitude, 10).Exponent;
     return exponent > 10 || exponent < -3;
 }

@@ -1,13 +1,13 @@
 #include "engine/keystroke_decoder.h"
 
 #include <array>
-#include <cassert>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
 
 #include "engine/calculator.h"
 #include "engine/keyboard.h"
+#include "engine/number_index.h"
 
 namespace oskel {
 
@@ -25,11 +25,6 @@ constexpr PackedKeys Pack(std::initializer_list<int> keys) {
     return packed;
 }
 
-struct Rule {
-    PackedKeys Keys = 0;  // no sequence packs to 0
-    int Number = InvalidSequence;
-};
-
 constexpr std::array<int, 10> Digits{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 // Label operands of LBL, GTO and GSB: the digits and the keys A..E.
 constexpr std::array<int, 15> Labels{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15};
@@ -38,37 +33,17 @@ constexpr int RadixKey = Keycode::Radix;
 constexpr int IndirectKey = Keycode::Indirect;
 constexpr int IndexKey = Keycode::Index;
 
-// The rules in an open-addressed hash table, a quarter full, so that a lookup mostly takes
-// one probe and an unknown sequence stops at the first empty slot.
+// Every sequence with its operation number.
 class RuleTable {
 public:
-    void Add(std::initializer_list<int> keys, int number) {
-        const PackedKeys packed = Pack(keys);
-        std::size_t slot = SlotOf(packed);
-        while (Slots[slot].Keys != 0) {
-            assert(Slots[slot].Keys != packed && "a sequence with two rules");
-            slot = (slot + 1) % Slots.size();
-        }
-        Slots[slot] = {packed, number};
-        ++Count;
-        assert(Count <= Slots.size() / 4);
-    }
-
+    void Add(std::initializer_list<int> keys, int number) { Index.Add(Pack(keys), number); }
     int Find(PackedKeys packed) const {
-        for (std::size_t slot = SlotOf(packed);; slot = (slot + 1) % Slots.size()) {
-            const Rule& rule = Slots[slot];
-            if (rule.Keys == packed) return rule.Number;
-            if (rule.Keys == 0) return InvalidSequence;
-        }
+        const int* number = Index.Find(packed);
+        return number ? *number : InvalidSequence;
     }
 
 private:
-    static constexpr int SlotBits = 11;
-    // Fibonacci hashing: the high bits of the product mix every digit of the packed keys.
-    static std::size_t SlotOf(PackedKeys packed) { return (packed * 2654435769U) >> (32 - SlotBits); }
-
-    std::array<Rule, std::size_t{1} << SlotBits> Slots{};
-    std::size_t Count = 0;
+    NumberIndex<int, 11> Index;  // about 500 sequences
 };
 
 void AddSingleKeys(RuleTable& table) {

@@ -1,11 +1,10 @@
 #include "engine/operation_table.h"
 
-#include <algorithm>
-#include <array>
-#include <vector>
+#include <cstdint>
 
 #include "engine/calculator.h"
 #include "engine/keyboard.h"
+#include "engine/number_index.h"
 
 namespace oskel {
 
@@ -144,34 +143,38 @@ constexpr OperandEntry OperandOperations[] = {{44, "44 ", &C::STO},
                                               {43500, "43 5 ", nullptr, &C::gCF, true},
                                               {43600, "43 6 ", nullptr, &C::gCheckF, true}};
 
-template <typename Entry, std::size_t N>
-const Entry* FindByNumber(const Entry (&entries)[N], int number) {
-    const auto found = std::find_if(std::begin(entries), std::end(entries),
-                                    [number](const Entry& entry) { return entry.Number == number; });
-    return found == std::end(entries) ? nullptr : found;
+// The entries of a table by their numbers; SlotBits leaves room for four times as many.
+template <int SlotBits, typename Entry, std::size_t N>
+NumberIndex<const Entry*, SlotBits> IndexByNumber(const Entry (&entries)[N]) {
+    static_assert(N <= (std::size_t{1} << SlotBits) / 4);
+    NumberIndex<const Entry*, SlotBits> index;
+    for (const Entry& entry : entries) index.Add(static_cast<std::uint32_t>(entry.Number), &entry);
+    return index;
+}
+
+// The entry of a number, or nullptr: negative numbers are none of them.
+template <typename Entry, int SlotBits>
+const Entry* Find(const NumberIndex<const Entry*, SlotBits>& index, int number) {
+    const Entry* const* entry = index.Find(static_cast<std::uint32_t>(number));
+    return entry ? *entry : nullptr;
 }
 
 }  // namespace
 
 Operation FindOperation(int number) {
-    // Sorted once, so that a program step finds its operation by binary search.
-    static const std::vector<OperationEntry> sorted = [] {
-        std::vector<OperationEntry> entries(std::begin(Operations), std::end(Operations));
-        std::sort(entries.begin(), entries.end(),
-                  [](const auto& a, const auto& b) { return a.Number < b.Number; });
-        return entries;
-    }();
-    const auto found = std::lower_bound(sorted.begin(), sorted.end(), number,
-                                        [](const OperationEntry& entry, int n) { return entry.Number < n; });
-    return found != sorted.end() && found->Number == number ? found->Method : nullptr;
+    static const auto index = IndexByNumber<9>(Operations);
+    const OperationEntry* entry = Find(index, number);
+    return entry ? entry->Method : nullptr;
 }
 
 const UserKeyEntry* FindUserKey(int number) {
-    return FindByNumber(UserKeys, number);
+    static const auto index = IndexByNumber<6>(UserKeys);
+    return Find(index, number);
 }
 
 const OperandEntry* FindOperandOperation(int number) {
-    return FindByNumber(OperandOperations, number);
+    static const auto index = IndexByNumber<6>(OperandOperations);
+    return Find(index, number);
 }
 
 bool IsNumberEntryKey(int number) {

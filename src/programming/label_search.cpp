@@ -25,7 +25,7 @@ int FindLabel(const std::vector<std::string>& program, std::string_view labelLin
         if (program[index] == labelLine) return index;
     }
     for (int index = 0; index < count; ++index) {
-        if (SameIgnoringCase(program[index], labelLine)) return index;
+        if (program[index] == labelLine || SameIgnoringCase(program[index], labelLine)) return index;
     }
     return -1;
 }
