@@ -11,7 +11,8 @@ void WriteCharacter(DisplayModel& lcd, std::size_t position, char c) {
 }
 
 void WriteText(DisplayModel& lcd, std::string_view text) {
-    for (std::size_t i = 0; i < DigitCount; ++i) WriteCharacter(lcd, i, ' ');
+    lcd.Digits.fill(DigitState{.Segments = SegmentsOf(' ')});
+    lcd.Characters.fill(' ');
     std::size_t position = 0;  // where the next character goes
     for (const char c : text) {
         if (c == '.' || c == ',') {

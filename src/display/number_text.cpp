@@ -74,30 +74,33 @@ std::string GeneralNumberText(long double value, int precision, char decimalSepa
     const char* digits = rounded.Digits.data();
     const int exponent = rounded.Exponent;  // value = 0.digits x 10^exponent
 
-    std::string text;
-    if (value < 0) text += '-';
+    // Written into a buffer first: the longest text is "-0.000" and 18 digits.
+    char buffer[48];
+    char* out = buffer;
+    const auto put = [&out](const char* from, int length) { out = std::copy_n(from, length, out); };
+    if (value < 0) *out++ = '-';
     if (exponent >= 1 && exponent <= precision) {
-        text.append(digits, std::min(count, exponent));
-        if (count < exponent) text.append(exponent - count, '0');
+        put(digits, std::min(count, exponent));
+        if (count < exponent) out = std::fill_n(out, exponent - count, '0');
         if (count > exponent) {
-            text += decimalSeparator;
-            text.append(digits + exponent, count - exponent);
+            *out++ = decimalSeparator;
+            put(digits + exponent, count - exponent);
         }
     } else if (exponent <= 0 && exponent >= -3) {
-        text += '0';
-        text += decimalSeparator;
-        text.append(-exponent, '0');
-        text.append(digits, count);
+        *out++ = '0';
+        *out++ = decimalSeparator;
+        out = std::fill_n(out, -exponent, '0');
+        put(digits, count);
     } else {
-        text += digits[0];
+        *out++ = digits[0];
         if (count > 1) {
-            text += decimalSeparator;
-            text.append(digits + 1, count - 1);
+            *out++ = decimalSeparator;
+            put(digits + 1, count - 1);
         }
-        text += 'E';
-        AppendExponent(text, exponent - 1);
+        *out++ = 'E';
+        out = std::to_chars(out, buffer + sizeof buffer, exponent - 1).ptr;
     }
-    return text;
+    return std::string(buffer, out);
 }
 
 std::string ExponentNumberText(long double value, int precision, char decimalSeparator) {

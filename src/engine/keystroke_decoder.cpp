@@ -190,11 +190,15 @@ bool IsImmediateOperation(int number) {
 
 DecodedSequence DecodeKeycodes(std::string_view text, char decimalSeparator) {
     const std::string_view s = TrimmedKeycodes(text);
-    int number = LookUp(s);
-    if (s.size() == 1 && s[0] == decimalSeparator) number = RadixKey;
-    if (s.starts_with("26 ")) number = DecodeExponentSequence(s);
     // ON works after any prefix and in any shift state.
-    if (s.ends_with("41")) number = 41;
+    if (s.ends_with("41")) return {Keycode::On, false};
+    int number = InvalidSequence;
+    if (s.starts_with("26 "))
+        number = DecodeExponentSequence(s);
+    else if (s.size() == 1 && s[0] == decimalSeparator)
+        number = RadixKey;
+    else
+        number = LookUp(s);
     return {number, !IsImmediateOperation(number)};
 }
 
