@@ -40,7 +40,7 @@ for target in "${targets[@]}"; do
     if [ -n "$found" ] || [ "$code" -ne 0 ]; then
         status=1
         echo "$target: ${seconds} s, ${runs} runs, FINDING (exit $code): ${found:-see $log}"
-        grep -m1 -E "ERROR: |broken: |runtime error" "$log" || true
+        tail -n 40 "$log"
     else
         echo "$target: ${seconds} s, ${runs} runs, no finding"
     fi
