@@ -42,16 +42,17 @@ def core_table(path):
     for run in report["benchmarks"]:
         if run.get("run_type") == "iteration":
             repetitions.setdefault(run["run_name"], []).append(run)
-    lines = ["| benchmark | best repetition | median | aim |", "|---|---|---|---|"]
+    lines = ["| measure | benchmark | best repetition | median | aim |", "|---|---|---|---|---|"]
     for name, label, (field, scale, form), aim in CORE_ROWS:
         values = sorted(run[field] for run in repetitions.get(name, []) if field in run)
         if not values:
-            lines.append(f"| {label} | not measured | | {aim} |")
+            lines.append(f"| {label} | `{name}` | not measured | | {aim} |")
             continue
         # Noise from the machine only ever slows a run down: the best is the code's own speed.
         best = values[0] if field == "real_time" else values[-1]
         median = statistics.median(values)
-        lines.append(f"| {label} | {form.format(best / scale)} | {form.format(median / scale)} | {aim} |")
+        lines.append(
+            f"| {label} | `{name}` | {form.format(best / scale)} | {form.format(median / scale)} | {aim} |")
     return "\n".join(lines)
 
 

@@ -43,7 +43,7 @@ public:
     }
 
 private:
-    NumberIndex<int, 11> Index;  // about 500 sequences
+    NumberIndex<int, 11> Index;  // 367 sequences, room for 512
 };
 
 void AddSingleKeys(RuleTable& table) {
