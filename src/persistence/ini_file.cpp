@@ -178,6 +178,10 @@ IniFile::ReadResult IniFile::Read(const std::filesystem::path& path) {
     return result;
 }
 
+std::string_view IniFile::TrimmedValue(std::string_view text) {
+    return Trim(text);
+}
+
 IniFile::ReadResult IniFile::ReadIfPresent(const std::filesystem::path& path) {
     ReadResult read = Read(path);
     if (read.Failure == std::errc::no_such_file_or_directory || read.Failure == std::errc::not_a_directory)

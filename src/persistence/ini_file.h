@@ -32,6 +32,8 @@ public:
 
     // Reads a plain file of at most MostFileBytes; anything else is refused with the reason.
     static ReadResult Read(const std::filesystem::path& path);
+    // A value as the reader gives it: without the blanks around it.
+    static std::string_view TrimmedValue(std::string_view text);
     // As Read, but a file that is not there, nor the folder it would be in, is an empty file
     // and no failure.
     static ReadResult ReadIfPresent(const std::filesystem::path& path);

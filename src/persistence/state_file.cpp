@@ -109,11 +109,15 @@ void ReadState(const IniFile& file, char decimalSeparator, MachineState& state) 
     state.LastX = ReadNumberValue(file, "LastX", "LastX", decimalSeparator);
 
     // The lines count in file order; the numbers behind "Step" are not looked at. A NUL byte
-    // has no place in a step (a program file holding one is refused), so it becomes a blank,
-    // as a line end in a value does, and the program can be saved and loaded back.
+    // has no place in a step (a program file holding one is refused): it becomes a blank, as
+    // a line end in a value does, and the step loses the blanks around it as every value
+    // does, so that the program saves and loads back and the state file reads back the same.
     state.Program.clear();
     for (auto& [key, line] : file.ReadSection("Program")) {
-        std::ranges::replace(line, '\0', ' ');
+        if (line.find('\0') != std::string::npos) {
+            std::ranges::replace(line, '\0', ' ');
+            line = IniFile::TrimmedValue(line);
+        }
         state.Program.push_back(std::move(line));
     }
 

@@ -226,13 +226,17 @@ TEST_F(StateFile, ProgramLinesLoadInFileOrder) {
 
 TEST_F(StateFile, ANulByteInAStepBecomesABlankSoThatTheProgramSavesAndLoadsBack) {
     using namespace std::string_literals;
-    ApplicationRun& run = StartWith("[Program]\nStep0=1\nStep1=4\0005\nStep2=2\n"s);
-    EXPECT_EQ(run.State().Program, (std::vector<std::string>{"1", "4 5", "2"}));
+    // The second step as a fuzzer found it: NUL bytes where the line starts.
+    ApplicationRun& run = StartWith("[Program]\nStep0=1\nStep1=\0\0\t(12\0\nStep2=4\0005\n"s);
+    const std::vector<std::string> program{"1", "(12", "4 5"};
+    EXPECT_EQ(run.State().Program, program);
     const std::string programFile = (Dir / "saved.prg").string();
     ASSERT_TRUE(run.Calc.SaveProgram(programFile));
     ApplicationRun second(Dir.String());
     ASSERT_TRUE(second.Calc.LoadProgram(programFile));
-    EXPECT_EQ(second.State().Program, run.State().Program);
+    EXPECT_EQ(second.State().Program, program);
+    ASSERT_TRUE(run.Calc.SaveOskel());
+    EXPECT_EQ(Restart().State().Program, program);
 }
 
 TEST_F(StateFile, AShorterProgramLeavesNoStaleSteps) {
