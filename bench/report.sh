@@ -21,9 +21,12 @@ for argument in "$@"; do
 done
 
 targets=(oskel_bench)
-((desktop)) && targets+=(oskel oskel-cli bare_window)
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSKEL_BENCHMARKS=ON \
-    -DOSKEL_UI=$( ((desktop)) && echo ON || echo OFF) >/dev/null
+cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSKEL_BENCHMARKS=ON)
+if ((desktop)); then
+    targets+=(oskel oskel-cli bare_window)
+    cmake_args+=(-DOSKEL_UI=ON)
+fi
+cmake -S "$root" -B "$build" -G Ninja "${cmake_args[@]}" >/dev/null
 cmake --build "$build" --target "${targets[@]}" >&2
 
 results=$(mktemp -d)
