@@ -146,8 +146,9 @@ for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
 if kill -0 "$pid" 2>/dev/null; then
     echo "oskel did not end on ON" >&2
 else
-    # The loop adds 1 on each pass of four lines, so X counts the passes of the run.
-    passes=$(awk -F= '/^Reg0=/ { print $2 }' "$loop_state/Oskel0.ini")
+    # The loop adds 1 on each pass of four lines, so X counts the passes of the run; stopped
+    # between the 1 and the +, X holds the 1 and Y the count.
+    passes=$(awk -F= '/^Reg[01]=/ { if ($2 + 0 > most) most = $2 + 0 } END { print most + 0 }' "$loop_state/Oskel0.ini")
     awk -v p="$passes" -v s="$run_seconds" \
         'BEGIN { printf "the run made %d passes of 4 lines in %.1f s: %.0f lines a second\n", p, s, 4 * p / s }'
     # At 10 ms a line a sound run makes over 100 passes here.

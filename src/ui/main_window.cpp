@@ -126,7 +126,6 @@ void TfrmMain::CreateToolWindows() {
     frmMem = new TfrmMem(Calc, AppHost, this);
     frmRegisters = new TfrmRegisters(Calc, AppHost, this);
     frmProgMem = new TfrmProgMem(Calc, AppHost, this);
-    frmAboutR = new TfrmAboutR(this);
     ProgramFiles = std::make_unique<ProgramFileDialogs>(Calc, this);
     for (const auto& [window, section] : ToolWindows()) {
         window->setObjectName(section);
@@ -369,7 +368,12 @@ void TfrmMain::RadixMarkDot1Click() {
 }
 
 void TfrmMain::About1Click() {
-    frmAboutR->exec();
+    AboutBox().exec();
+}
+
+TfrmAboutR& TfrmMain::AboutBox() {
+    if (frmAboutR == nullptr) frmAboutR = new TfrmAboutR(this);
+    return *frmAboutR;
 }
 
 void TfrmMain::OskelWhelp1Click() {

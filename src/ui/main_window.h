@@ -57,7 +57,7 @@ public:
     TfrmMem& MemoryWindow() const { return *frmMem; }
     TfrmRegisters& RegistersWindow() const { return *frmRegisters; }
     TfrmProgMem& ProgramWindow() const { return *frmProgMem; }
-    TfrmAboutR& AboutBox() const { return *frmAboutR; }
+    TfrmAboutR& AboutBox();  // made when first asked for: it costs start-up time
     ProgramFileDialogs& FileDialogs() const { return *ProgramFiles; }
 
     DisplayPanel* const Panel2;
@@ -123,7 +123,7 @@ private:
     TfrmMem* frmMem = nullptr;
     TfrmRegisters* frmRegisters = nullptr;
     TfrmProgMem* frmProgMem = nullptr;
-    TfrmAboutR* frmAboutR = nullptr;
+    TfrmAboutR* frmAboutR = nullptr;   // see AboutBox()
     HelpWindow* HelpViewer = nullptr;  // made when first asked for
     std::unique_ptr<ProgramFileDialogs> ProgramFiles;
     bool Hidden = false;
