@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Measures every figure of BENCHMARKS.md and prints its tables: the core benchmarks (oskel_bench,
-# the best and the median of five
-# repetitions of each) and the desktop figures (bench/desktop_bench.sh),
-# headed by the machine they ran on.
+# Measures every figure of BENCHMARKS.md and prints its tables, headed by the machine they ran
+# on: the core benchmarks (oskel_bench, the best and the median of five repetitions of each)
+# and the desktop figures (bench/desktop_bench.sh).
 #
 #   bench/report.sh [BUILD_DIR] [--core-only]
 #
