@@ -100,6 +100,12 @@ void TfrmProgMem::SelectRow(int row) {
 }
 
 void TfrmProgMem::UpdateMe(bool full) {
+    // A running program refreshes the window on every step: hidden, it only notes that.
+    if (!isVisible()) {
+        Stale = true;
+        return;
+    }
+    Stale = false;
     StepModel->Refresh(full);
     FitStepColumn();
     const ProgramView& view = Calc.ProgramWindow();
@@ -110,9 +116,13 @@ void TfrmProgMem::UpdateMe(bool full) {
         StepGrid->scrollTo(StepModel->index(row, 0), QAbstractItemView::EnsureVisible);
 }
 
-// Step numbers from 1000 on are wider than the step column's 40 pixels.
+// Step numbers from 1000 on are wider than the step column's 40 pixels. The widest is the
+// last row's, so the column is fitted again only when the count of rows changes, not on
+// each step of a run.
 void TfrmProgMem::FitStepColumn() {
     const int rows = StepModel->rowCount();
+    if (rows == FittedRows) return;
+    FittedRows = rows;
     const QString widest = rows > 0 ? StepModel->index(rows - 1, 0).data().toString() : QString();
     const int needed = StepGrid->fontMetrics().horizontalAdvance(widest) + 6;
     StepGrid->setColumnWidth(0, std::max(StepColumnWidth, needed));
@@ -124,6 +134,11 @@ QString TfrmProgMem::ProgramNameShown() const {
 
 void TfrmProgMem::CopyListing() {
     Host.SetClipboardText(Calc.ProgramWindow().Listing());
+}
+
+void TfrmProgMem::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (Stale) UpdateMe(true);
 }
 
 // The window manager's close is refused; the program's own (when it quits) is not.

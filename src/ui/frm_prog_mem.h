@@ -35,6 +35,8 @@ protected:
     // Only the menu and Reinit hide the window: a close button that a window manager adds
     // anyway does nothing.
     void closeEvent(QCloseEvent* event) override;
+    // A hidden window is brought up to date when it shows.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildStepGrid(QWidget* mainWindow);
@@ -49,6 +51,8 @@ private:
     QTableView* StepGrid;
     QTableWidget* FlagStrip;
     QLabel* ProgramName;
+    int FittedRows = -1;  // the row count the step column was last fitted to
+    bool Stale = false;   // refreshes came while the window was hidden
 };
 
 }  // namespace oskel::ui

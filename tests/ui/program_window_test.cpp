@@ -56,6 +56,7 @@ private slots:
         });
         Questions.clear();
         Overwrite = false;
+        ShowWindow();
     }
 
     void cleanup() {
@@ -88,6 +89,18 @@ private slots:
         QCOMPARE(Steps().rowCount(), SmallProgram.size());
     }
 
+    // A running program refreshes the window on every step; hidden, it catches up when shown.
+    void AHiddenWindowCatchesUpWhenShown() {
+        Window->hide();
+        Load(SmallProgram);
+        Machine->Press({Keycode::SingleStep, Keycode::SingleStep});
+        QCOMPARE(Steps().rowCount(), 0);
+        ShowWindow();
+        QCOMPARE(Steps().rowCount(), SmallProgram.size());
+        QCOMPARE(HighlightedRows(), QList<int>{Machine->Calc.State().ProgramPointer - 1});
+        QCOMPARE(Window->ProgramNameShown(), QStringLiteral("small.prg"));
+    }
+
     void KeyingAStepAddsARowAndMovesTheHighlight() {
         Load(SmallProgram);
         Machine->Press({Keycode::G, Keycode::RunStop});  // P/R
@@ -101,7 +114,6 @@ private slots:
     void PressingARowMovesThePointerThere() {
         Load(SmallProgram);
         Machine->Press({Keycode::G, Keycode::RunStop});  // P/R
-        ShowWindow();
         PressRow(5);
         QCOMPARE(Machine->Calc.State().ProgramPointer, 6);
         QVERIFY(QString::fromStdString(ScreenText(Machine->Calc.Screen())).startsWith(" 006-"));
@@ -115,7 +127,6 @@ private slots:
     // Refreshing, whatever the grid does with its rows meanwhile, leaves the pointer alone.
     void RefreshingNeverMovesThePointer() {
         Load(SmallProgram);
-        ShowWindow();
         PressRow(3);
         for (const bool full : {true, false, true}) emit Machine->Host.ProgramRefreshed(full);
         QCOMPARE(Machine->Calc.State().ProgramPointer, 4);
@@ -134,7 +145,6 @@ private slots:
         Machine->Press({Keycode::G, 5, 3});  // CF 3
         QCOMPARE(FlagTexts().at(4), " ");
 
-        ShowWindow();
         Machine->Press({Keycode::SingleStep, Keycode::SingleStep});
         QTableWidget& strip = Window->grdFlags();
         QTest::mousePress(strip.viewport(), Qt::LeftButton, {},
@@ -143,7 +153,6 @@ private slots:
     }
 
     void FlagStripOnAnEmptyProgramSelectsNothing() {
-        ShowWindow();
         QTableWidget& strip = Window->grdFlags();
         QTest::mousePress(strip.viewport(), Qt::LeftButton, {},
                           strip.visualRect(strip.model()->index(0, 0)).center());
@@ -182,7 +191,6 @@ private slots:
         QCOMPARE(RowTexts(99'999), (QStringList{"100000-", "9", "9"}));
         QTableView& grid = Window->grdProg();
         QVERIFY(grid.columnWidth(0) > grid.fontMetrics().horizontalAdvance("100000-"));
-        ShowWindow();
         Window->grdProg().scrollToBottom();
         Machine->Calc.grdProgSelectCell(99'999);
         QCOMPARE(HighlightedRows(), QList<int>{99'999});
