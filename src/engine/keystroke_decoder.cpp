@@ -37,10 +37,7 @@ constexpr int IndexKey = Keycode::Index;
 class RuleTable {
 public:
     void Add(std::initializer_list<int> keys, int number) { Index.Add(Pack(keys), number); }
-    int Find(PackedKeys packed) const {
-        const int* number = Index.Find(packed);
-        return number ? *number : InvalidSequence;
-    }
+    int Find(PackedKeys packed) const { return Index.Find(packed, InvalidSequence); }
 
 private:
     NumberIndex<int, 11> Index;  // 367 sequences, room for 512

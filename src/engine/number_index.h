@@ -27,12 +27,12 @@ public:
         assert(Count <= SlotCount / 4);
     }
 
-    // The key's value, or nullptr.
-    const Value* Find(std::uint32_t key) const {
+    // The key's value, or `missing` for a key that was never added.
+    Value Find(std::uint32_t key, Value missing) const {
         for (std::size_t slot = SlotOf(key);; slot = Next(slot)) {
             const Slot& candidate = Slots[slot];
-            if (candidate.Key == Empty) return nullptr;
-            if (candidate.Key == key) return &candidate.Item;
+            if (candidate.Key == Empty) return missing;
+            if (candidate.Key == key) return candidate.Item;
         }
     }
 

@@ -155,8 +155,7 @@ NumberIndex<const Entry*, SlotBits> IndexByNumber(const Entry (&entries)[N]) {
 // The entry of a number, or nullptr: negative numbers are none of them.
 template <typename Entry, int SlotBits>
 const Entry* Find(const NumberIndex<const Entry*, SlotBits>& index, int number) {
-    const Entry* const* entry = index.Find(static_cast<std::uint32_t>(number));
-    return entry ? *entry : nullptr;
+    return index.Find(static_cast<std::uint32_t>(number), nullptr);
 }
 
 }  // namespace

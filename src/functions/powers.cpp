@@ -6,13 +6,6 @@
 
 namespace oskel {
 
-namespace {
-
-// The text 10^x shows for every fault instead of an error number.
-const std::string& TenPowerError = MessageText::TenPowerOverflow;
-
-}  // namespace
-
 void Calculator::SquareRoot() {
     GuardedReplaceX(*this, MathError, [](long double x) { return Checked(std::sqrt(x)); });
 }
@@ -22,7 +15,7 @@ void Calculator::RaiseToEPower() {
 }
 
 void Calculator::RaiseTo10Power() {
-    GuardedReplaceX(*this, TenPowerError, [](long double x) { return Power(10, x); });
+    GuardedReplaceX(*this, MessageText::TenPowerOverflow, [](long double x) { return Power(10, x); });
 }
 
 void Calculator::RaiseToNPower() {

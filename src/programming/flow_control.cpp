@@ -15,7 +15,6 @@ namespace {
 // Far beyond any real nesting, but a program that calls itself without end stops here
 // instead of filling the memory.
 constexpr std::size_t MostReturnAddresses = 1'000'000;
-const std::string& ReturnStackFullError = MessageText::ReturnStackError;
 
 // The label code of a GTO or GSB line: at most two characters after its first blank.
 std::string LabelOperand(std::string_view line) {
@@ -90,7 +89,7 @@ void Calculator::GoToLabel(const std::string& code) {
 
 void Calculator::CallLabel(const std::string& code) {
     if (OperatingMode == Running && ReturnStack.size() >= MostReturnAddresses) {
-        Error(ReturnStackFullError);  // the pointer stays on the call, as a fault leaves it
+        Error(MessageText::ReturnStackError);  // the pointer stays on the call, as a fault leaves it
         return;
     }
     const int returnAddress = ProgramPointer;
