@@ -259,10 +259,6 @@ constexpr std::array<KeyHelpText, 39> Texts = {{
 
 }  // namespace
 
-std::span<const KeyHelpText> KeyHelpTexts() {
-    return Texts;
-}
-
 const KeyHelpText* FindKeyHelpText(int keycode) {
     const auto text = std::ranges::find(Texts, keycode, &KeyHelpText::Keycode);
     return text == Texts.end() ? nullptr : &*text;

@@ -15,9 +15,6 @@ struct KeyHelpText {
     std::string_view G;
 };
 
-// One entry per key of the keyboard, in keyboard order.
-std::span<const KeyHelpText> KeyHelpTexts();
-
 // The entry for this keycode; nullptr for a keycode no key has.
 const KeyHelpText* FindKeyHelpText(int keycode);
 

@@ -55,7 +55,7 @@ int main(int argc, char* argv[]) {
     settings.FirstArgument = commandLine.FirstArgument;
     settings.DecimalSeparator = SystemDecimalSeparator();
 
-    // The main window creates the inspector windows and the About box after itself.
+    // The main window creates the inspector windows after itself.
     oskel::ui::TfrmMain frmMain(settings);
 
     QObject::connect(&frmMain, &oskel::ui::TfrmMain::Closed, &app, &QApplication::quit, Qt::QueuedConnection);

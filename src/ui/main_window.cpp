@@ -111,7 +111,7 @@ TfrmMain::TfrmMain(const MainWindowSettings& settings, QWidget* parent)
         connect(Tray, &TrayIcon::RestoreRequested, this, &TfrmMain::Restore1Click);
         connect(Tray, &TrayIcon::ExitRequested, this, &TfrmMain::Exit1Click);
     }
-    Magnet = new WindowMagnet(*this, SnapDistance);
+    new WindowMagnet(*this, SnapDistance);
     CreateToolWindows();
 
     ConnectKeyboard();
@@ -403,7 +403,6 @@ void TfrmMain::Restore1Click() {
     showNormal();
     raise();
     activateWindow();
-    emit ApplicationRestored();
 }
 
 void TfrmMain::Exit1Click() {

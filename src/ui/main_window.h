@@ -22,7 +22,6 @@ class TfrmMem;
 class TfrmProgMem;
 class TfrmRegisters;
 class TrayIcon;
-class WindowMagnet;
 
 // How the main window is set up before it is shown.
 struct MainWindowSettings {
@@ -48,17 +47,14 @@ public:
     Calculator& GetCalc() { return Calc; }
     const Calculator& GetCalc() const { return Calc; }
     QtHost& GetHost() { return AppHost; }
-    const PlacementStore& Placement() const { return Placements; }
     // False when there is no notification area: hiding then minimises the window.
     bool TrayInUse() const { return Tray != nullptr; }
-    TrayIcon* Tray1() const { return Tray; }
     bool HiddenToTray() const { return Hidden; }
-    // The inspector windows, the About box and the program file dialogs.
+    // The inspector windows and the About box.
     TfrmMem& MemoryWindow() const { return *frmMem; }
     TfrmRegisters& RegistersWindow() const { return *frmRegisters; }
     TfrmProgMem& ProgramWindow() const { return *frmProgMem; }
     TfrmAboutR& AboutBox();  // made when first asked for: it costs start-up time
-    ProgramFileDialogs& FileDialogs() const { return *ProgramFiles; }
 
     DisplayPanel* const Panel2;
     TFrame2* const Frame21;
@@ -89,9 +85,8 @@ public slots:
 signals:
     // The window has closed for good (state and places saved): the application ends.
     void Closed();
-    // Hidden to the notification area (or minimised), and shown again.
+    // Hidden to the notification area (or minimised).
     void ApplicationHidden();
-    void ApplicationRestored();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -119,7 +114,6 @@ private:
     Calculator Calc;
     PlacementStore Placements;
     TrayIcon* Tray = nullptr;
-    WindowMagnet* Magnet = nullptr;
     TfrmMem* frmMem = nullptr;
     TfrmRegisters* frmRegisters = nullptr;
     TfrmProgMem* frmProgMem = nullptr;

@@ -80,7 +80,6 @@ void QtHost::RunTick() {
 
 void QtHost::ShowMessage(const std::string& text) {
     const QString message = QString::fromStdString(text);
-    emit MessageBoxShown(message);
     if (MessageBoxOverride) {
         MessageBoxOverride(message);
         return;
@@ -93,7 +92,6 @@ void QtHost::ShowMessage(const std::string& text) {
 }
 
 bool QtHost::Ask(const QString& question) {
-    emit MessageBoxShown(question);
     if (QuestionOverride) return QuestionOverride(question);
     BusyScope busy(*this);
     QMessageBox box(QMessageBox::Question, MessageTitle, question, QMessageBox::Yes | QMessageBox::No,

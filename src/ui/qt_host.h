@@ -26,7 +26,7 @@ public:
     void SetMessageParent(QWidget* parent) { MessageParent = parent; }
 
     // When set, message boxes and questions are handed to these instead of showing (tests
-    // answer them without blocking). MessageBoxShown is emitted either way.
+    // answer them without blocking).
     std::function<void(const QString& text)> MessageBoxOverride;
     std::function<bool(const QString& question)> QuestionOverride;
 
@@ -63,8 +63,6 @@ signals:
     // Queued: they arrive once control is back in the main event loop.
     void CloseRequested();
     void HideRequested();
-    // A modal message box is about to show (tests watch for it).
-    void MessageBoxShown(const QString& text);
 
 private:
     // Counts the waits the calculator is inside of; requests made meanwhile are delivered

@@ -16,7 +16,6 @@ public:
 
     void Show() { Icon.show(); }
     void Hide() { Icon.hide(); }
-    bool Visible() const { return Icon.isVisible(); }
 
     QMenu PopupMenu2;
     QAction* const Restore1;

@@ -22,7 +22,6 @@ struct ValueGridLayout {
 class ValueWindow : public QWidget {
 public:
     QTableView& Grid() const { return *GridView; }
-    ValueTableModel& Model() const { return *Rows; }
 
 protected:
     // Only the menu and Reinit hide the window: a close button that a window manager adds

@@ -30,32 +30,18 @@ bool Overlap(int begin1, int end1, int begin2, int end2, int slack) {
     return begin1 <= end2 + slack && begin2 <= end1 + slack;
 }
 
-bool Touching(const QRect& a, const QRect& b) {
-    return a.adjusted(-1, -1, 1, 1).intersects(b);
-}
-
-bool MoveFrameTo(QWidget& window, const QPoint& topLeft) {
-    if (topLeft == window.frameGeometry().topLeft()) return false;
-    window.move(topLeft);
-    return true;
+void MoveFrameTo(QWidget& window, const QPoint& topLeft) {
+    if (topLeft != window.frameGeometry().topLeft()) window.move(topLeft);
 }
 
 }  // namespace
 
 WindowMagnet::WindowMagnet(QWidget& window, int distance, const QWidget* target)
-    : QObject(&window),
-      Window(window),
-      Target(target),
-      Distance(distance),
-      LastFrame(window.frameGeometry()) {
+    : QObject(&window), Window(window), Target(target), Distance(distance) {
     Settle.setSingleShot(true);
     Settle.setInterval(SettleMilliseconds);
     connect(&Settle, &QTimer::timeout, this, &WindowMagnet::Snap);
     window.installEventFilter(this);
-}
-
-void WindowMagnet::Glue(QWidget& follower) {
-    Followers.append(&follower);
 }
 
 QPoint WindowMagnet::SnappedToArea(const QRect& frame, const QRect& area, int distance) {
@@ -81,46 +67,22 @@ QPoint WindowMagnet::SnappedToWindow(const QRect& frame, const QRect& target, in
     return {x, y};
 }
 
-bool WindowMagnet::SnapToScreenEdges(QWidget& window, int distance) {
-    const QScreen* screen = window.screen();
-    if (screen == nullptr) return false;
-    return MoveFrameTo(window, SnappedToArea(window.frameGeometry(), screen->availableGeometry(), distance));
-}
-
-bool WindowMagnet::SnapToWindow(QWidget& tool, const QWidget& target, int distance) {
-    return MoveFrameTo(tool, SnappedToWindow(tool.frameGeometry(), target.frameGeometry(), distance));
-}
-
 bool WindowMagnet::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &Window && event->type() == QEvent::Move) {
-        const QRect frame = Window.frameGeometry();
-        if (Window.isVisible()) {
-            TakeFollowersAlong(LastFrame, frame);
-            if (!Moving) Settle.start();
-        }
-        LastFrame = frame;
-    }
+    if (watched == &Window && event->type() == QEvent::Move && Window.isVisible() && !Moving) Settle.start();
     return QObject::eventFilter(watched, event);
 }
 
 void WindowMagnet::Snap() {
     if (!Window.isVisible() || Window.isMinimized() || Window.isMaximized()) return;
+    const QRect frame = Window.frameGeometry();
     Moving = true;
     if (Target != nullptr) {
-        if (Target->isVisible()) SnapToWindow(Window, *Target, Distance);
-    } else {
-        SnapToScreenEdges(Window, Distance);
+        if (Target->isVisible())
+            MoveFrameTo(Window, SnappedToWindow(frame, Target->frameGeometry(), Distance));
+    } else if (const QScreen* screen = Window.screen()) {
+        MoveFrameTo(Window, SnappedToArea(frame, screen->availableGeometry(), Distance));
     }
     Moving = false;
-}
-
-void WindowMagnet::TakeFollowersAlong(const QRect& before, const QRect& after) {
-    const QPoint shift = after.topLeft() - before.topLeft();
-    if (shift.isNull() || !before.isValid()) return;
-    for (const QPointer<QWidget>& follower : Followers) {
-        if (follower != nullptr && follower->isVisible() && Touching(follower->frameGeometry(), before))
-            follower->move(follower->frameGeometry().topLeft() + shift);
-    }
 }
 
 }  // namespace oskel::ui

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -12,19 +11,11 @@ namespace oskel::ui {
 
 // Pulls a window onto an edge it is moved near: the screen's edges, or the edges of another
 // window (the inspector windows snap to the calculator). The snap happens once the window
-// has come to rest, so that it does not fight the window manager's move loop. Windows glued
-// to it move along when it moves.
+// has come to rest, so that it does not fight the window manager's move loop.
 class WindowMagnet : public QObject {
 public:
     // A magnet on window: to the screen's edges when target is null, else to target's edges.
     WindowMagnet(QWidget& window, int distance, const QWidget* target = nullptr);
-
-    // Windows that touch this one when it moves are taken along.
-    void Glue(QWidget& follower);
-
-    // Snaps at once; true when the window moved.
-    static bool SnapToScreenEdges(QWidget& window, int distance);
-    static bool SnapToWindow(QWidget& tool, const QWidget& target, int distance);
 
     // Where a frame goes: onto the area's edges within distance (inside the area).
     static QPoint SnappedToArea(const QRect& frame, const QRect& area, int distance);
@@ -37,14 +28,11 @@ protected:
 
 private:
     void Snap();
-    void TakeFollowersAlong(const QRect& before, const QRect& after);
 
     QWidget& Window;
     QPointer<const QWidget> Target;
     int Distance;
     QTimer Settle;
-    QRect LastFrame;
-    QList<QPointer<QWidget>> Followers;
     bool Moving = false;  // our own moves are no user's
 };
 
