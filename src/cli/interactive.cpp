@@ -76,8 +76,10 @@ void RunInteractive(CliSession& session, const CliOptions& options, std::istream
     PrintResult(session, options.Json, out);
     std::string line;
     bool tooLong = false;
-    // Ctrl-C while a line is awaited ends the read (and the session) at once.
-    while (!session.Closed() && PromptForLine(in, out, err, line, tooLong) && !session.EndOnInterrupt()) {
+    // Ctrl-C while a line is awaited ends the read (and the session) at once; one pressed
+    // while a line was carried out ends the session before the next line is asked for.
+    while (!session.EndOnInterrupt() && PromptForLine(in, out, err, line, tooLong) &&
+           !session.EndOnInterrupt()) {
         switch (tooLong ? LineKind::TooLong : KindOf(line)) {
             case LineKind::TooLong:
                 err << LongLineText;

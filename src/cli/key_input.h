@@ -18,15 +18,15 @@ struct PressedKey {
 
 // The words of a key text one after the other, as they are read: separated by white
 // space, "#" starts a comment to the end of the line. A word longer than any key keeps
-// only its start (enough to show it), so no input makes it grow without bound.
+// only its start (enough to show it, and still too long to be a key), so no input makes it
+// grow without bound.
 class KeyWords {
 public:
     explicit KeyWords(std::istream& in) : In(in) {}
     // The next word; nothing at the end of the input.
     std::optional<std::string> Next();
 
-    // Longer than every key name and keycode; such a word is no key either way.
-    static constexpr std::size_t MostKept = 64;
+    static constexpr std::size_t MostKept = MostKeyTextLength + 1;
 
 private:
     std::istream& In;

@@ -42,6 +42,7 @@ std::optional<int> ParseKeycode(std::string_view text) {
 }  // namespace
 
 std::optional<int> KeycodeFromText(std::string_view text) {
+    if (text.size() > MostKeyTextLength) return std::nullopt;
     if (auto number = ParseKeycode(text)) {
         if (IsKeycode(*number)) return number;
         return std::nullopt;

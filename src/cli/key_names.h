@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace oskel::cli {
+
+// Longer than every key name and keycode: a longer text is no key, whatever it starts with.
+inline constexpr std::size_t MostKeyTextLength = 64;
 
 // The keycode for a key written as a keycode ("36") or as a name ("ENTER", "enter").
 // Nothing when the text names no key.

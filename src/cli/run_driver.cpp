@@ -30,6 +30,7 @@ bool PressKey(CliSession& session, const PressedKey& key, bool trace, std::ostre
 std::string PressKeysAsRead(CliSession& session, std::istream& in, bool trace, std::ostream& out) {
     KeyWords words(in);
     while (auto word = words.Next()) {
+        if (session.EndOnInterrupt()) break;  // a word cut short by Ctrl-C is no key
         const auto keycode = KeycodeFromText(*word);
         if (!keycode) return UnknownKeyMessage(*word);
         const bool goOn = PressKey(session, {std::move(*word), *keycode}, trace, out);

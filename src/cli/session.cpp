@@ -10,7 +10,7 @@
 
 namespace oskel::cli {
 
-CliSession::CliSession(const CliOptions& options) : Options(options) {
+CliSession::CliSession(const CliOptions& options) : Options(options), InterruptsTaken(InterruptCount()) {
     Host.OnMessageBox = [this](const std::string& text) {
         std::cerr << text;
         // The message of a state file that could not be written has no room for the reason.

@@ -50,7 +50,7 @@ private:
     const CliOptions& Options;
     CliHost Host;
     Calculator Calc{Host};
-    int InterruptsTaken = 0;
+    int InterruptsTaken;  // Ctrl-C from before the session is none of its own
     bool InterruptedRun = false;
     bool Ended = false;
 };

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <sstream>
+
+#include "cli/interrupt.h"
 
 namespace oskel::cli {
 namespace {
@@ -14,9 +17,14 @@ struct InteractiveRun {
     std::string Unread;
 };
 
-InteractiveRun RunLines(const std::string& input, const CliOptions& options = {}) {
+// ctrlC: Ctrl-C is pressed once the session has started, before the first line is read.
+InteractiveRun RunLines(const std::string& input, const CliOptions& options = {}, bool ctrlC = false) {
     CliSession session(options);
     EXPECT_TRUE(session.Start());
+    if (ctrlC) {
+        CatchInterrupts();
+        std::raise(SIGINT);
+    }
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
@@ -46,6 +54,14 @@ TEST(Interactive, ALineLongerThanTheMostIsRefusedAndTheNextIsPressed) {
     // A line of exactly the most is pressed.
     const InteractiveRun most = RunLines(std::string(MostInteractiveLineBytes - 1, ' ') + "5\n");
     EXPECT_EQ(most.Out, " 0.0000\n 5\n");
+}
+
+// Ctrl-C pressed while no program runs and no line is awaited ends the session before the
+// next line is asked for, so that no line the user types is taken and then dropped.
+TEST(Interactive, CtrlCBetweenLinesEndsTheSessionBeforeTheNextLine) {
+    const InteractiveRun run = RunLines("5 ENTER\n", {}, true);
+    EXPECT_EQ(run.Out, " 0.0000\n");
+    EXPECT_EQ(run.Unread, "5 ENTER\n");
 }
 
 TEST(Interactive, OnEndsTheSessionAndTheRestIsNotRead) {

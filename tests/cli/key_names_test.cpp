@@ -75,6 +75,9 @@ TEST(KeyInput, AnOverlongWordKeepsOnlyItsStart) {
     ASSERT_EQ(words.size(), 2u);
     EXPECT_EQ(words[0], std::string(KeyWords::MostKept, 'x'));
     EXPECT_EQ(words[1], "1");
+    // What is kept of a long word is no key either, although it starts as one.
+    for (const std::string& word : {std::string(200, '0') + "xyz", std::string(80, '0') + "36"})
+        EXPECT_FALSE(ResolveKeys(SplitKeyText(word)).Error.empty()) << word;
 }
 
 TEST(KeyInput, ResolvesAllOrNothing) {
