@@ -22,10 +22,6 @@ namespace {
 
 constexpr std::size_t BlockBytes = 65536;
 
-std::error_code LastSystemError() {
-    return {errno != 0 ? errno : EIO, std::generic_category()};
-}
-
 #ifdef OSKEL_HAVE_POSIX_FILES
 
 class Descriptor {

@@ -17,6 +17,9 @@ enum class FileRefusal {
 };
 std::error_code make_error_code(FileRefusal refusal);
 
+// What the last failed system call reported (errno); an input/output error where it said nothing.
+std::error_code LastSystemError();
+
 // The most a state file or a program file may hold, far above any real use (the most
 // program lines, MostProgramLines, is program memory's own bound).
 inline constexpr std::size_t MostFileBytes = std::size_t{64} << 20;

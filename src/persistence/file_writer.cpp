@@ -16,15 +16,6 @@ namespace oskel {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// What the last failed system call reported; an input/output error where it said nothing.
-std::error_code LastSystemError() {
-    return {errno != 0 ? errno : EIO, std::generic_category()};
-}
-
-}  // namespace
-
 #ifdef OSKEL_HAVE_FSYNC
 
 std::error_code DiskFileWriter::WriteFile(const fs::path& path, std::string_view content,
@@ -39,6 +30,8 @@ std::error_code DiskFileWriter::WriteFile(const fs::path& path, std::string_view
         const ssize_t count = ::write(descriptor, content.data(), content.size());
         if (count > 0)
             content.remove_prefix(static_cast<std::size_t>(count));
+        else if (count < 0 && errno == EINTR)
+            continue;  // a signal (oskel-cli's Ctrl-C) came before anything was written
         else
             failure = LastSystemError();
     }
