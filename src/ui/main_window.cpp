@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <vector>
 
 #include "engine/keyboard.h"
 #include "ui/app_icon.h"
@@ -425,8 +426,9 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     if (!MayClose()) return event->ignore();
     ClosedForGood = true;
     // The places are a convenience: a failure to write them is not worth a question.
-    (void)Placements.Save(*this, PlacementSection);
-    for (const auto& [window, section] : ToolWindows()) (void)Placements.Save(*window, section);
+    std::vector<PlacementStore::Placed> windows{{this, PlacementSection}};
+    for (const auto& [window, section] : ToolWindows()) windows.push_back({window, section});
+    (void)Placements.Save(windows);
     if (Tray != nullptr) Tray->Hide();
     event->accept();
     emit Closed();

@@ -64,8 +64,13 @@ long long SquaredDistance(const QRect& frame, const QRect& screen) {
 
 }  // namespace
 
-PlacementStore::PlacementStore(QString directory)
-    : Path(std::move(directory) + QStringLiteral("/Oskel.ini")) {}
+PlacementStore::PlacementStore(const QString& directory)
+    : Path(directory.isEmpty() ? QString() : directory + QStringLiteral("/Oskel.ini")) {}
+
+const IniFile& PlacementStore::StoredFile() const {
+    if (!Stored) Stored = Path.isEmpty() ? IniFile() : IniFile::ReadIfPresent(FileSystemPath(Path)).File;
+    return *Stored;
+}
 
 QPoint PlacementStore::OnScreenPosition(const QRect& frame, const QList<QRect>& screens) {
     const QSize needed(std::min(VisibleWidth, frame.width()), std::min(VisibleHeight, frame.height()));
@@ -87,7 +92,7 @@ QPoint PlacementStore::OnScreenPosition(const QRect& frame, const QList<QRect>& 
 }
 
 bool PlacementStore::Restore(QWidget& window, const QString& section) const {
-    const IniFile file = IniFile::ReadIfPresent(FileSystemPath(Path)).File;
+    const IniFile& file = StoredFile();
     const std::string name = section.toStdString();
     if (!file.SectionExists(name)) return false;
     const bool resizable = window.minimumSize() != window.maximumSize();
@@ -108,27 +113,38 @@ bool PlacementStore::Restore(QWidget& window, const QString& section) const {
 }
 
 std::error_code PlacementStore::Save(const QWidget& window, const QString& section) const {
-    // A window neither shown nor placed in this run has no place of its own: the stored one stays.
-    if (window.windowHandle() == nullptr && !window.testAttribute(Qt::WA_Moved)) return {};
+    const Placed one[] = {{&window, section}};
+    return Save(one);
+}
+
+std::error_code PlacementStore::Save(std::span<const Placed> windows) const {
+    if (Path.isEmpty()) return {};
     const std::filesystem::path path = FileSystemPath(Path);
+    // Read anew: the file is written whole, and what another program put there stays.
     IniFile::ReadResult read = IniFile::ReadIfPresent(path);
-    // A file that cannot be read is left as it is rather than replaced by this one place.
+    // A file that cannot be read is left as it is rather than replaced by these places.
     if (read.Failure) return read.Failure;
     IniFile& file = read.File;
-    const std::string name = section.toStdString();
-    // A minimised or maximised window keeps its normal place for the next start. Places are
-    // those of the frame, as move() takes them.
-    const bool normalState = !window.isMinimized() && !window.isMaximized();
-    const QRect normal = normalState ? window.geometry() : window.normalGeometry();
-    const QPoint frameOffset = window.geometry().topLeft() - window.pos();
-    const QPoint topLeft = normalState || !normal.isValid() ? window.pos() : normal.topLeft() - frameOffset;
-    const QSize size = normal.isValid() ? normal.size() : window.size();
-    file.ReplaceSection(name, {{LeftKey, std::to_string(topLeft.x())},
-                               {TopKey, std::to_string(topLeft.y())},
-                               {WidthKey, std::to_string(size.width())},
-                               {HeightKey, std::to_string(size.height())},
-                               {StateKey, NameOf(window.windowState())}});
-    return file.Save(path);
+    for (const auto& [window, section] : windows) {
+        // A window neither shown nor placed in this run has no place of its own: the stored one stays.
+        if (window->windowHandle() == nullptr && !window->testAttribute(Qt::WA_Moved)) continue;
+        // A minimised or maximised window keeps its normal place for the next start. Places
+        // are those of the frame, as move() takes them.
+        const bool normalState = !window->isMinimized() && !window->isMaximized();
+        const QRect normal = normalState ? window->geometry() : window->normalGeometry();
+        const QPoint frameOffset = window->geometry().topLeft() - window->pos();
+        const QPoint topLeft =
+            normalState || !normal.isValid() ? window->pos() : normal.topLeft() - frameOffset;
+        const QSize size = normal.isValid() ? normal.size() : window->size();
+        file.ReplaceSection(section.toStdString(), {{LeftKey, std::to_string(topLeft.x())},
+                                                    {TopKey, std::to_string(topLeft.y())},
+                                                    {WidthKey, std::to_string(size.width())},
+                                                    {HeightKey, std::to_string(size.height())},
+                                                    {StateKey, NameOf(window->windowState())}});
+    }
+    const std::error_code failure = file.Save(path);
+    if (!failure) Stored = std::move(file);
+    return failure;
 }
 
 }  // namespace oskel::ui

@@ -4,7 +4,11 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <optional>
+#include <span>
 #include <system_error>
+
+#include "persistence/ini_file.h"
 
 class QWidget;
 
@@ -12,18 +16,26 @@ namespace oskel::ui {
 
 // The windows' places, sizes and states, kept in "Oskel.ini" beside the state file, one
 // section per window ("frmMain", "frmRegisters", "frmMem", "frmProgMem"). A missing or
-// unreadable file leaves the windows where they are.
+// unreadable file leaves the windows where they are; with no folder nothing is kept. The
+// file is read once for all the windows' restores and written once for all their saves.
 class PlacementStore {
 public:
-    explicit PlacementStore(QString directory);
+    // A window and the section of its place.
+    struct Placed {
+        const QWidget* Window;
+        QString Section;
+    };
+
+    explicit PlacementStore(const QString& directory);
 
     QString FilePath() const { return Path; }
 
     // Puts the window where the file says (before or after it is first shown); a place off
     // every screen is brought onto the nearest one. False when the file has no such section.
     bool Restore(QWidget& window, const QString& section) const;
-    // Writes the window's place into its section of the file at once; a window neither shown
-    // nor placed yet leaves its section as it is.
+    // Writes the windows' places into their sections of the file at once; a window neither
+    // shown nor placed yet leaves its section as it is.
+    std::error_code Save(std::span<const Placed> windows) const;
     std::error_code Save(const QWidget& window, const QString& section) const;
 
     // Where a window with this frame goes so that it can be seen: unchanged when enough of it
@@ -31,7 +43,10 @@ public:
     static QPoint OnScreenPosition(const QRect& frame, const QList<QRect>& screens);
 
 private:
-    QString Path;
+    const IniFile& StoredFile() const;
+
+    QString Path;                           // empty: no folder, nothing is kept
+    mutable std::optional<IniFile> Stored;  // the file as the restores read it
 };
 
 }  // namespace oskel::ui

@@ -1,6 +1,7 @@
 // The desktop program's shell without its window: the command line, the state folder, where
 // windows are placed and how they snap.
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -147,6 +148,16 @@ private slots:
         QVERIFY(!store.Restore(restored, "frmNeverShown"));
         QVERIFY(store.Restore(restored, "frmPlacedOnly"));
         QCOMPARE(restored.pos(), QPoint(50, 60));
+    }
+
+    void WithoutAFolderNoPlaceIsKept() {
+        const PlacementStore store(QString{});
+        QWidget shown;
+        shown.setGeometry(140, 160, 300, 200);
+        shown.show();
+        QVERIFY(!store.Save(shown, "frmShown"));
+        QVERIFY(!QFile::exists(QStringLiteral("/Oskel.ini")));
+        QVERIFY(!store.Restore(shown, "frmShown"));
     }
 
     void AnUnreadablePlacementFileIsLeftAsItIs() {
