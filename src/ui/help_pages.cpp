@@ -7,6 +7,7 @@
 #include "engine/keyboard.h"
 #include "engine/pc_keys.h"
 #include "ui/help_topics.h"
+#include "ui/qt_text.h"
 
 namespace oskel::ui::HelpPages {
 
@@ -25,7 +26,7 @@ constexpr std::array<Topic, 6> Topics = {{
 }};
 
 QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toHtmlEscaped();
+    return ToQString(text).toHtmlEscaped();
 }
 
 QUrl PageUrl(const QString& file) {
@@ -173,7 +174,7 @@ QString KeyPage(const KeyDescription& key) {
         body += Section(QStringLiteral("f <span class=\"flabel\">%1</span>").arg(Text(key.FLabel)), text->F);
         body += Section(QStringLiteral("g <span class=\"glabel\">%1</span>").arg(Text(key.GLabel)), text->G);
     }
-    return Page(QStringLiteral("The %1 key").arg(QString::fromUtf8(key.Face.data(), key.Face.size())), body);
+    return Page(QStringLiteral("The %1 key").arg(ToQString(key.Face)), body);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/keyboard.h"
 #include "ui/help_browser.h"
 #include "ui/help_pages.h"
+#include "ui/qt_text.h"
 
 namespace oskel::ui {
 
@@ -17,16 +18,12 @@ namespace {
 
 constexpr int PageRole = Qt::UserRole;
 
-QString Label(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // "√x   (f A, g x²)": the face first, as the keyboard shows it, then the shifted functions.
 QString KeyEntry(const KeyDescription& key) {
     QStringList shifted;
-    if (!key.FLabel.empty()) shifted << QStringLiteral("f ") + Label(key.FLabel);
-    if (!key.GLabel.empty()) shifted << QStringLiteral("g ") + Label(key.GLabel);
-    const QString face = Label(key.Face);
+    if (!key.FLabel.empty()) shifted << QStringLiteral("f ") + ToQString(key.FLabel);
+    if (!key.GLabel.empty()) shifted << QStringLiteral("g ") + ToQString(key.GLabel);
+    const QString face = ToQString(key.Face);
     return shifted.isEmpty() ? face
                              : face + QStringLiteral("   (") + shifted.join(QStringLiteral(", ")) + u')';
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "engine/keyboard.h"
+#include "ui/qt_text.h"
 
 namespace oskel::ui {
 
@@ -16,9 +17,5 @@ const KeyDescription* KeyUnder(QPoint position);
 
 // The key's three functions, as a tooltip or a screen reader tells them: "√x — f: A — g: x²".
 QString KeyFunctionsText(const KeyDescription& key);
-
-inline QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace oskel::ui

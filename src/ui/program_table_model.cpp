@@ -4,6 +4,7 @@
 #include <QColor>
 
 #include "programming/program_view.h"
+#include "ui/qt_text.h"
 
 namespace oskel::ui {
 
@@ -52,8 +53,7 @@ QVariant ProgramTableModel::data(const QModelIndex& index, int role) const {
                 case 1:
                     return QString::fromStdString(row.Line);
                 default:
-                    return QString::fromUtf8(row.Mnemonic.data(),
-                                             static_cast<qsizetype>(row.Mnemonic.size()));
+                    return ToQString(row.Mnemonic);
             }
         }
         case Qt::BackgroundRole:
