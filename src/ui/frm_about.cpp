@@ -69,6 +69,7 @@ TfrmAboutR::TfrmAboutR(QWidget* parent)
     windowColoured.setColor(QPalette::Base, windowColoured.color(QPalette::Window));
     RichEdit1->setPalette(windowColoured);
     RichEdit1->setOpenLinks(false);
+    RichEdit1->setHtml(AboutNote());
 
     AddLabel("Label1", QStringLiteral("Program version"), 188);
     AddLabel("lblVersion", QStringLiteral("1.2.7"), 204);
@@ -96,7 +97,6 @@ QLabel* TfrmAboutR::AddLabel(const char* name, const QString& text, int top) {
 }
 
 void TfrmAboutR::showEvent(QShowEvent* event) {
-    RichEdit1->setHtml(AboutNote());
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     QDialog::showEvent(event);
