@@ -26,10 +26,8 @@ constexpr int LabelWidth = 125;
 constexpr int LabelHeight = 13;
 
 void ShowMessageBox(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, parent);
-    KeepAboveToolWindows(box);
-    box.exec();
+    ShowBoxAboveToolWindows(parent, QMessageBox::Information, QGuiApplication::applicationDisplayName(), text,
+                            QMessageBox::Ok);
 }
 
 QString AboutNote() {

@@ -35,13 +35,10 @@ QString SaveDialog(QWidget* parent, const QString& caption, const QString& lastN
 }
 
 bool AskToReplace(QWidget* parent, const QString& path) {
-    QMessageBox question(
-        QMessageBox::Question, QStringLiteral("Save program as"),
-        QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
-        QMessageBox::Yes | QMessageBox::No, parent);
-    question.setDefaultButton(QMessageBox::No);
-    KeepAboveToolWindows(question);
-    return question.exec() == QMessageBox::Yes;
+    return ShowBoxAboveToolWindows(parent, QMessageBox::Question, QStringLiteral("Save program as"),
+                                   QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                       .arg(QFileInfo(path).fileName()),
+                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 std::string NativePath(const QString& path) {

@@ -4,11 +4,12 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <algorithm>
 #include <chrono>
 #include <climits>
 #include <utility>
+
+#include "ui/tool_window.h"
 
 namespace oskel::ui {
 
@@ -85,20 +86,14 @@ void QtHost::ShowMessage(const std::string& text) {
         return;
     }
     BusyScope busy(*this);
-    // Above the always-on-top inspector windows, so the box is never hidden behind one.
-    QMessageBox box(QMessageBox::Information, MessageTitle, message, QMessageBox::Ok, MessageParent);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.exec();
+    ShowBoxAboveToolWindows(MessageParent, QMessageBox::Information, MessageTitle, message, QMessageBox::Ok);
 }
 
 bool QtHost::Ask(const QString& question) {
     if (QuestionOverride) return QuestionOverride(question);
     BusyScope busy(*this);
-    QMessageBox box(QMessageBox::Question, MessageTitle, question, QMessageBox::Yes | QMessageBox::No,
-                    MessageParent);
-    box.setDefaultButton(QMessageBox::No);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    return box.exec() == QMessageBox::Yes;
+    return ShowBoxAboveToolWindows(MessageParent, QMessageBox::Question, MessageTitle, question,
+                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 void QtHost::CloseApplication() {

@@ -40,6 +40,16 @@ void KeepAboveToolWindows(QWidget& dialog) {
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
 }
 
+QMessageBox::StandardButton ShowBoxAboveToolWindows(QWidget* parent, QMessageBox::Icon icon,
+                                                    const QString& title, const QString& text,
+                                                    QMessageBox::StandardButtons buttons,
+                                                    QMessageBox::StandardButton defaultButton) {
+    QMessageBox box(icon, title, text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
+    KeepAboveToolWindows(box);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
 void SetUpGrid(QTableView& grid, int rowHeight) {
     for (QHeaderView* header : {grid.horizontalHeader(), grid.verticalHeader()}) {
         header->hide();

@@ -2,6 +2,8 @@
 
 #include <QtCore/qnamespace.h>
 
+#include <QMessageBox>
+
 class QString;
 class QTableView;
 class QWidget;
@@ -20,6 +22,11 @@ void MakeToolWindow(QWidget& window, const QString& caption);
 // The inspector windows stay on top of every window: a dialog shown while they are open
 // must be put above them, or it would open hidden behind one.
 void KeepAboveToolWindows(QWidget& dialog);
+
+// A modal message box above the inspector windows; the button that closed it.
+QMessageBox::StandardButton ShowBoxAboveToolWindows(
+    QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
 // A grid of fixed rows of rowHeight: no headers, no editing, no selection colour, no
 // focus, and no horizontal scroll bar.
