@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <array>
 
+#include "engine/pc_keys.h"
+
 namespace oskel::ui {
 
 namespace {
@@ -20,11 +22,11 @@ struct KeyRow {
 
 // Qt's key codes to the Windows virtual keys that the calculator knows.
 constexpr std::array KeyTable{
-    KeyRow{Qt::Key_Backspace, Block::Any, 8},
-    KeyRow{Qt::Key_Return, Block::Any, 13},
-    KeyRow{Qt::Key_Enter, Block::Any, 13},
-    KeyRow{Qt::Key_Up, Block::Any, 38},
-    KeyRow{Qt::Key_Down, Block::Any, 40},
+    KeyRow{Qt::Key_Backspace, Block::Any, VirtualKey::Back},
+    KeyRow{Qt::Key_Return, Block::Any, VirtualKey::Return},
+    KeyRow{Qt::Key_Enter, Block::Any, VirtualKey::Return},
+    KeyRow{Qt::Key_Up, Block::Any, VirtualKey::Up},
+    KeyRow{Qt::Key_Down, Block::Any, VirtualKey::Down},
     KeyRow{Qt::Key_0, Block::Main, 48},
     KeyRow{Qt::Key_1, Block::Main, 49},
     KeyRow{Qt::Key_2, Block::Main, 50},
@@ -73,7 +75,8 @@ constexpr std::uint32_t XkbDigit0 = 19;
 std::optional<int> DigitRowByPlace(std::uint32_t scanCode, NativeScanCodes scanCodes) {
     if (scanCodes != NativeScanCodes::Xkb || scanCode < XkbDigit1 || scanCode > XkbDigit0)
         return std::nullopt;
-    return scanCode == XkbDigit0 ? 48 : 49 + static_cast<int>(scanCode - XkbDigit1);
+    return scanCode == XkbDigit0 ? VirtualKey::Digit0
+                                 : VirtualKey::Digit0 + 1 + static_cast<int>(scanCode - XkbDigit1);
 }
 
 bool InBlock(Block where, bool onPad) {
