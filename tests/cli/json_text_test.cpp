@@ -52,7 +52,8 @@ protected:
 TEST_F(JsonOfAnyBytes, ProgramFileOfRandomBytes) {
     std::mt19937 random(7);
     std::string bytes;
-    for (int i = 0; i < 4096; ++i) bytes += static_cast<char>(1 + random() % 255);  // NUL ends a file
+    for (int i = 0; i < 4096; ++i)
+        bytes += static_cast<char>(1 + random() % 255);  // a file with a NUL is refused
     const fs::path file = Folder / "noise.prg";
     std::ofstream(file, std::ios::binary) << bytes;
     const nlohmann::json report = Report({"--json", "--load", file.string()});

@@ -226,7 +226,7 @@ TEST_F(StateFile, ProgramLinesLoadInFileOrder) {
 
 TEST_F(StateFile, ANulByteInAStepBecomesABlankSoThatTheProgramSavesAndLoadsBack) {
     using namespace std::string_literals;
-    // The second step as a fuzzer found it: NUL bytes where the line starts.
+    // NUL bytes where a step starts, inside it and at its end.
     ApplicationRun& run = StartWith("[Program]\nStep0=1\nStep1=\0\0\t(12\0\nStep2=4\0005\n"s);
     const std::vector<std::string> program{"1", "(12", "4 5"};
     EXPECT_EQ(run.State().Program, program);

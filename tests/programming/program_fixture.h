@@ -10,6 +10,12 @@
 
 namespace oskel::testing {
 
+// B: I = X, R0 = 0, GSB 1, RCL 0. Subroutine 1 adds I to R0, counts I down and calls itself
+// until I is zero, so it nests X + 1 levels deep and leaves the sum of 0..X in X.
+inline const std::vector<std::string> RecursiveSumProgram{
+    "42 21 12", "44 25", "0",     "44 0",    "32 1", "45 0",     "43 32", "42 21 1",
+    "45 25",    "43 40", "43 32", "44 40 0", "1",    "44 30 25", "32 1",  "43 32"};
+
 // A calculator for program tests: keys given as keycode strings ("42 21 11"), program
 // memory and registers set directly.
 class ProgramFixture : public CalculatorFixture {

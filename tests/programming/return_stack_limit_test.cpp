@@ -29,10 +29,7 @@ TEST_F(ReturnStackLimitTest, AProgramThatCallsItselfEndsWithErrorFiveAndKeepsThe
 }
 
 TEST_F(ReturnStackLimitTest, HundredThousandLevelsCallAndReturn) {
-    // B: I = n, R0 = 0, GSB 1, RCL 0. Subroutine 1 adds I to R0, counts I down and calls
-    // itself until I is zero, so it nests n + 1 levels deep.
-    SetProgram({"42 21 12", "44 25", "0", "44 0", "32 1", "45 0", "43 32",  //
-                "42 21 1", "45 25", "43 40", "43 32", "44 40 0", "1", "44 30 25", "32 1", "43 32"});
+    SetProgram(RecursiveSumProgram);
     Mutable().Registers[0] = 100'000;
     Keys({"42 12"});
     EXPECT_EQ(X(), 5'000'050'000.0);

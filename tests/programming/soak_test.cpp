@@ -55,10 +55,7 @@ TEST_F(Soak, DISABLED_HundredMillionStepsOfALoop) {
 }
 
 TEST_F(Soak, DISABLED_CallsToTheReturnStackLimitAndBackAgainAndAgain) {
-    // B: I = R0, R0 = 0, GSB 1, RCL 0. Subroutine 1 adds I to R0, counts I down and calls
-    // itself until I is zero: R0 + 1 levels, here the most there may be.
-    SetProgram({"42 21 12", "44 25", "0", "44 0", "32 1", "45 0", "43 32",  //
-                "42 21 1", "45 25", "43 40", "43 32", "44 40 0", "1", "44 30 25", "32 1", "43 32"});
+    SetProgram(RecursiveSumProgram);  // X + 1 levels deep, here the most there may be
     constexpr double levels = 999'999;
     constexpr int rounds = 10;
     long start = 0;
