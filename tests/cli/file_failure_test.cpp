@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cli/run_driver.h"
+#include "support/temp_directory.h"
 
 namespace oskel::cli {
 namespace {
@@ -17,12 +18,6 @@ namespace fs = std::filesystem;
 
 class FileFailure : public ::testing::Test {
 protected:
-    FileFailure() { fs::create_directories(Folder); }
-    ~FileFailure() override {
-        std::error_code ignored;
-        fs::remove_all(Folder, ignored);
-    }
-
     struct Outcome {
         int Status;
         std::string Out;
@@ -38,14 +33,14 @@ protected:
         return {status, std::move(out), ::testing::internal::GetCapturedStderr()};
     }
 
-    fs::path Folder = fs::temp_directory_path() / ("oskel-cli-files-" + std::to_string(::getpid()));
+    oskel::testing::TempDirectory Folder;
 };
 
 TEST_F(FileFailure, ADeviceAsStateFileIsReportedWithTheReason) {
     const fs::path stateFile = Folder / "Oskel0.ini";
     fs::create_symlink("/dev/null", stateFile);
     CliOptions options;
-    options.StateDirectory = Folder.string();
+    options.StateDirectory = Folder.String();
     const Outcome outcome = Run(options);
     EXPECT_EQ(outcome.Status, 1);
     const std::string path = fs::absolute(stateFile).string();
@@ -64,7 +59,7 @@ TEST_F(FileFailure, AStateFileThatCannotBeReadIsKept) {
     { std::ofstream(stateFile) << "[States]\nUser=1\n"; }
     fs::resize_file(stateFile, (std::uintmax_t{64} << 20) + 1);  // sparse: costs no disk
     CliOptions options;
-    options.StateDirectory = Folder.string();
+    options.StateDirectory = Folder.String();
     const Outcome outcome = Run(options);
     EXPECT_EQ(outcome.Status, 1);
     EXPECT_EQ(outcome.Out, " 1\n");

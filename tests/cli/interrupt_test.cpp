@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "cli_process.h"
+#include "support/temp_directory.h"
 
 namespace oskel::cli {
 namespace {
@@ -17,26 +18,14 @@ using testing::CliProcess;
 
 class Interrupt : public ::testing::Test {
 protected:
-    Interrupt() {
-        fs::create_directories(Folder);
-        std::ofstream(Program, std::ios::binary) << "42 21 11\r\n22 11\r\n";  // LBL A, GTO A
-    }
-    ~Interrupt() override {
-        std::error_code ignored;
-        fs::remove_all(Folder, ignored);
-    }
+    Interrupt() { Folder.Write(Program, "42 21 11\r\n22 11\r\n"); }  // LBL A, GTO A
     std::vector<std::string> Arguments() const {
         return {"--load",      Program.string(), "--state-dir", (Folder / "state").string(),
                 "--max-steps", "1000000000000"};
     }
-    std::string StateFile() const {
-        std::ifstream file(Folder / "state" / "Oskel0.ini", std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
+    std::string StateFile() const { return Folder.Read(Folder / "state" / "Oskel0.ini"); }
 
-    const ::testing::TestInfo* Test = ::testing::UnitTest::GetInstance()->current_test_info();
-    fs::path Folder = fs::temp_directory_path() /
-                      ("oskel-interrupt-" + std::string(Test->name()) + "-" + std::to_string(::getpid()));
+    oskel::testing::TempDirectory Folder;
     fs::path Program = Folder / "loop.prg";
 };
 

@@ -8,6 +8,7 @@
 
 #include "cli/json_report.h"
 #include "cli_process.h"
+#include "support/temp_directory.h"
 
 namespace oskel::cli {
 namespace {
@@ -35,18 +36,13 @@ TEST(JsonText, ValidUtf8PassesAndEveryOtherByteIsItsLatin1Character) {
 // Any bytes in a program file or in its name give a report that parses.
 class JsonOfAnyBytes : public ::testing::Test {
 protected:
-    JsonOfAnyBytes() { fs::create_directories(Folder); }
-    ~JsonOfAnyBytes() override {
-        std::error_code ignored;
-        fs::remove_all(Folder, ignored);
-    }
     nlohmann::json Report(const std::vector<std::string>& arguments) {
         std::string output;
         EXPECT_EQ(testing::RunCli(arguments, output), 0) << output;
         return nlohmann::json::parse(output);  // throws, failing the test, on bad JSON
     }
 
-    fs::path Folder = fs::temp_directory_path() / ("oskel-json-bytes-" + std::to_string(::getpid()));
+    oskel::testing::TempDirectory Folder;
 };
 
 TEST_F(JsonOfAnyBytes, ProgramFileOfRandomBytes) {

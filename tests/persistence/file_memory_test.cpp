@@ -6,7 +6,7 @@
 #include "allocation_meter.h"
 #include "persistence/ini_file.h"
 #include "programming/program_file.h"
-#include "temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace oskel {
 namespace {

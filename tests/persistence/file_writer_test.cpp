@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "persistence/ini_file.h"
-#include "temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace oskel {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/calculator.h"
 #include "engine/headless_host.h"
 #include "engine/state_access.h"
-#include "temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace oskel::testing {
 

@@ -8,6 +8,7 @@
 
 #include "persistence/file_refusal.h"
 #include "program_fixture.h"
+#include "support/temp_directory.h"
 
 namespace oskel::testing {
 namespace {
@@ -18,18 +19,12 @@ using Lines = std::vector<std::string>;
 class ProgramFileLimits : public ProgramFixture {
 protected:
     ProgramFileLimits() {
-        fs::remove_all(Folder);
-        fs::create_directories(Folder);
         SetProgram({"1", "2"});
         Mutable().ProgramName = "mine.prg";
     }
-    ~ProgramFileLimits() override {
-        std::error_code ignored;
-        fs::remove_all(Folder, ignored);
-    }
     std::string Write(const std::string& name, const std::string& bytes) const {
         const std::string path = (Folder / name).string();
-        std::ofstream(path, std::ios::binary) << bytes;
+        TempDirectory::Write(path, bytes);
         return path;
     }
     // The load fails with this reason and leaves program memory as it was.
@@ -40,9 +35,7 @@ protected:
         EXPECT_EQ(State().ProgramName, "mine.prg");
     }
 
-    fs::path Folder =
-        fs::temp_directory_path() / ("oskel-program-limits-" + std::to_string(::getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TempDirectory Folder;
 };
 
 TEST_F(ProgramFileLimits, AFileWithANulIsRefusedNamingItsLine) {
