@@ -30,27 +30,16 @@ start_private_display "$display" 1280x1024x24
 clock_ticks=$(getconf CLK_TCK)
 now_ns() { date +%s%N; }
 
-# The first visible window of a process, polled every few milliseconds; empty after 20 s or
-# when the process has ended.
-wait_for_window() {
-    local pid=$1 window="" deadline=$(($(date +%s) + 20))
-    while (($(date +%s) < deadline)) && kill -0 "$pid" 2>/dev/null; do
-        window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1) && [[ -n $window ]] && break
-        sleep 0.005
-    done
-    echo "$window"
-}
-
-# Starts a program in the background; sets started_pid and started_ms, the milliseconds from
-# the start to its first mapped window.
+# Starts a program in the background; sets started_pid, started_window and started_ms, the
+# milliseconds from the start to its first mapped window.
 start_and_time() {
-    local start window
+    local start
     start=$(now_ns)
     "$@" >/dev/null 2>&1 &
     started_pid=$!
     pids+=("$started_pid")
-    window=$(wait_for_window "$started_pid")
-    [[ -n $window ]] || { echo "no window from $*" >&2; exit 1; }
+    started_window=$(wait_for_window "$started_pid")
+    [[ -n $started_window ]] || { echo "no window from $*" >&2; exit 1; }
     started_ms=$((($(now_ns) - start) / 1000000))
 }
 
@@ -73,14 +62,6 @@ cpu_percent() {
 }
 
 memory() { awk '/^VmRSS|^VmHWM/ { printf "%s %.1f MB  ", $1, $2 / 1024 }' "/proc/$1/status"; }
-
-# Clicks a calculator key: the keyboard frame lies at (8, 72) in the window, its keys 44 pixels
-# apart from x = 4 and 48 apart from y = 22, each 40 x 30.
-click_key() {
-    local window=$1 row=$2 column=$3
-    xdotool mousemove --window "$window" $((8 + 4 + 44 * column + 20)) $((72 + 22 + 48 * row + 15)) \
-        sleep 0.05 mousedown 1 sleep 0.05 mouseup 1
-}
 
 fresh_state_dir() { mktemp -d "$work/state.XXXX"; }
 
@@ -109,7 +90,7 @@ printf '42 21 11\r\n1\r\n40\r\n22 11\r\n' >"$work/loop.prg"
 
 start_and_time "$oskel" --state-dir "$loop_state"
 pid=$started_pid
-window=$(wait_for_window "$pid")
+window=$started_window
 sleep 1
 echo "after start:            $(memory "$pid")"
 echo "idle:                   $(cpu_percent "$pid") % of one core over ${measure_seconds} s"

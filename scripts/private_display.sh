@@ -1,6 +1,7 @@
 # Sourced by the scripts that drive the calculator's window: a private Xvfb on $1 with a
 # screen of $2 (e.g. 1280x1024x24), a work folder in $work, and cleanup of both at exit.
-# Processes started afterwards can be added to the pids array to be stopped at exit.
+# Processes started afterwards can be added to the pids array to be stopped at exit. Also
+# the two ways those scripts reach the calculator: its window, and a click on one of its keys.
 start_private_display() {
     local display=$1 screen=$2
     work=$(mktemp -d)
@@ -15,4 +16,23 @@ start_private_display() {
     kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb could not start on $display (in use? set DISPLAY_NUMBER)" >&2; exit 1; }
     export XDG_RUNTIME_DIR=$work/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# The first visible window of a process, polled every few milliseconds; empty after 20 s or
+# when the process has ended.
+wait_for_window() {
+    local pid=$1 window="" deadline=$(($(date +%s) + 20))
+    while (($(date +%s) < deadline)) && kill -0 "$pid" 2>/dev/null; do
+        window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1) && [[ -n $window ]] && break
+        sleep 0.005
+    done
+    echo "$window"
+}
+
+# Clicks a calculator key: the keyboard frame lies at (8, 72) in the window, its keys 44 pixels
+# apart from x = 4 and 48 apart from y = 22, each 40 x 30.
+click_key() {
+    local window=$1 row=$2 column=$3
+    xdotool mousemove --window "$window" $((8 + 4 + 44 * column + 20)) $((72 + 22 + 48 * row + 15)) \
+        sleep 0.05 mousedown 1 sleep 0.05 mouseup 1
 }

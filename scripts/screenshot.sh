@@ -25,20 +25,14 @@ start_private_display "$display" 1024x768x24
 "$build_dir/src/ui/oskel" --state-dir "$work/state" >/dev/null 2>&1 &
 oskel=$!
 pids+=("$oskel")
-window=""
-for _ in $(seq 400); do
-    window=$(xdotool search --onlyvisible --pid "$oskel" 2>/dev/null | head -1) && [[ -n $window ]] && break
-    sleep 0.05
-done
+window=$(wait_for_window "$oskel")
 [[ -n $window ]] || { echo "oskel showed no window" >&2; exit 1; }
 
-# A key's place: the keyboard frame lies at (8, 72) in the window, its keys 44 pixels apart
-# from x = 4 and 48 apart from y = 22, each 40 x 30.
+# Each key's row and column on the keyboard.
 declare -A place=([1]="2 6" [2]="2 7" [3]="2 8" [4]="1 6" [5]="1 7" [.]="3 7" [ENTER]="2 5" [×]="1 9")
 for key in 1 2 3 4 . 5 ENTER 2 ×; do
     read -r row column <<<"${place[$key]}"
-    xdotool mousemove --window "$window" $((8 + 4 + 44 * column + 20)) $((72 + 22 + 48 * row + 15)) \
-        sleep 0.05 mousedown 1 sleep 0.05 mouseup 1
+    click_key "$window" "$row" "$column"
 done
 # The pointer would otherwise sit on the × key, drawn as hovered.
 xdotool mousemove 0 0
