@@ -10,37 +10,27 @@
 #include "engine/headless_host.h"
 #include "engine/keyboard.h"
 #include "engine/state_access.h"
+#include "support/calculator_fixture.h"
+#include "support/recording_host.h"
 
 namespace oskel {
 namespace {
 
-class RecordingHost : public HeadlessHost {
+// A host whose next display refresh can be made to fail.
+class FailingHost : public testing::RecordingHost {
 public:
-    void SetRadixMarkChecks(char radixMark) override { RadixChecks.push_back(radixMark); }
     void DisplayChanged() override {
         if (FailNextRefresh) {
             FailNextRefresh = false;
             throw std::runtime_error("no memory for the display");
         }
     }
-    std::vector<char> RadixChecks;
     bool FailNextRefresh = false;
 };
 
-class FrontEndCommands : public ::testing::Test {
+class FrontEndCommands : public testing::BasicCalculatorFixture<FailingHost> {
 protected:
-    FrontEndCommands() { Calc.FormShow(); }
-
-    void Press(std::initializer_list<int> keycodes) {
-        for (int keycode : keycodes) {
-            Calc.Click(keycode);
-            Host.RunUntilStopped(100'000);
-        }
-    }
     std::string Shown() const { return ScreenText(Calc.Screen()); }
-
-    RecordingHost Host;
-    Calculator Calc{Host};
 };
 
 constexpr int F = Keycode::F;
@@ -52,13 +42,13 @@ constexpr int Sto = Keycode::Store;
 TEST_F(FrontEndCommands, RadixItemsChangeTheDisplayAtOnceAndTheirChecks) {
     Press({1, 2, 3, 4, Radix, 5, F, 7, 2});
     EXPECT_EQ(Shown(), " 1,234.50");
-    Host.RadixChecks.clear();
+    Host.RadixMarkChecks.clear();
     Calc.RadixmarkComma1Click();
     EXPECT_EQ(Shown(), " 1.234,50");
     EXPECT_EQ(Calc.State().GroupMark, '.');
     Calc.RadixMarkDot1Click();
     EXPECT_EQ(Shown(), " 1,234.50");
-    EXPECT_EQ(Host.RadixChecks, (std::vector<char>{',', '.'}));
+    EXPECT_EQ(Host.RadixMarkChecks, (std::vector<char>{',', '.'}));
 }
 
 TEST_F(FrontEndCommands, SelectingARowMovesThePointerAndRefreshes) {

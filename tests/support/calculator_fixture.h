@@ -9,10 +9,12 @@
 
 namespace oskel::testing {
 
-// A calculator on a headless host, as the command-line front end builds it.
-class CalculatorFixture : public ::testing::Test {
+// A calculator on a headless host (or one that records more), as the command-line front end
+// builds it.
+template <class HostType = HeadlessHost>
+class BasicCalculatorFixture : public ::testing::Test {
 protected:
-    CalculatorFixture() { Calc.FormShow(); }
+    BasicCalculatorFixture() { Calc.FormShow(); }
 
     // Clicks the keys in order; a program run started by a key runs to its end first.
     void Press(std::initializer_list<int> keycodes) {
@@ -26,8 +28,10 @@ protected:
     double X() const { return Calc.State().Registers[0]; }
     double Y() const { return Calc.State().Registers[1]; }
 
-    HeadlessHost Host;
+    HostType Host;
     Calculator Calc{Host};
 };
+
+using CalculatorFixture = BasicCalculatorFixture<>;
 
 }  // namespace oskel::testing
