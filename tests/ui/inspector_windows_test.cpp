@@ -11,6 +11,7 @@
 
 #include "engine/keyboard.h"
 #include "qt_calculator.h"
+#include "started_window.h"
 #include "ui/frm_mem.h"
 #include "ui/frm_prog_mem.h"
 #include "ui/frm_registers.h"
@@ -34,29 +35,15 @@ QString Cell(const QTableView& grid, int row) {
     return grid.model()->index(row, 1).data().toString();
 }
 
-// The calculator's window in a state folder of its own, started, its messages collected.
-struct MainWindow {
-    explicit MainWindow(const QString& folder) : Window(Settings(folder)) {
-        Window.GetHost().MessageBoxOverride = [](const QString&) {};
-        Window.Start();
-    }
+using MainWindow = StartedWindow;
 
-    static MainWindowSettings Settings(const QString& folder) {
-        MainWindowSettings settings;
-        settings.StateDirectory = folder;
-        settings.TrayAvailable = false;
-        return settings;
-    }
-
-    // Each menu item with the window it shows.
-    QList<std::pair<QAction*, QWidget*>> Items() const {
-        return {{Window.PopupMenu1->ShowRegisters1, &Window.RegistersWindow()},
-                {Window.PopupMenu1->ShowMemory1, &Window.MemoryWindow()},
-                {Window.PopupMenu1->ShowProgrammemory1, &Window.ProgramWindow()}};
-    }
-
-    TfrmMain Window;
-};
+// Each menu item with the window it shows.
+QList<std::pair<QAction*, QWidget*>> Items(const MainWindow& main) {
+    const TfrmMain& window = main.Window;
+    return {{window.PopupMenu1->ShowRegisters1, &window.RegistersWindow()},
+            {window.PopupMenu1->ShowMemory1, &window.MemoryWindow()},
+            {window.PopupMenu1->ShowProgrammemory1, &window.ProgramWindow()}};
+}
 
 }  // namespace
 
@@ -180,7 +167,7 @@ private slots:
     void MenuItemsShowAndHideTheirWindows() {
         const QTemporaryDir folder;
         MainWindow main(folder.path());
-        for (const auto& [item, window] : main.Items()) {
+        for (const auto& [item, window] : Items(main)) {
             QVERIFY(!item->isChecked() && !window->isVisible());
             item->trigger();
             QVERIFY(item->isChecked() && window->isVisible());
@@ -194,18 +181,18 @@ private slots:
     void QuittingClosesThem() {
         const QTemporaryDir folder;
         MainWindow main(folder.path());
-        for (const auto& [item, window] : main.Items()) item->trigger();
+        for (const auto& [item, window] : Items(main)) item->trigger();
         QApplication::closeAllWindows();
-        for (const auto& [item, window] : main.Items()) QVERIFY(!window->isVisible());
+        for (const auto& [item, window] : Items(main)) QVERIFY(!window->isVisible());
         QVERIFY(!main.Window.isVisible());
     }
 
     void ReinitHidesEveryInspectorWindow() {
         const QTemporaryDir folder;
         MainWindow main(folder.path());
-        for (const auto& [item, window] : main.Items()) item->trigger();
+        for (const auto& [item, window] : Items(main)) item->trigger();
         main.Window.PopupMenu1->Reinit1->trigger();
-        for (const auto& [item, window] : main.Items()) QVERIFY(!item->isChecked() && !window->isVisible());
+        for (const auto& [item, window] : Items(main)) QVERIFY(!item->isChecked() && !window->isVisible());
     }
 
     // The windows come back where they were, whether still shown at the end or not.
@@ -214,7 +201,7 @@ private slots:
         const QList<QPoint> places{{620, 40}, {620, 200}, {40, 400}};
         {
             MainWindow main(folder.path());
-            for (int i = 0; const auto& [item, window] : main.Items()) {
+            for (int i = 0; const auto& [item, window] : Items(main)) {
                 item->trigger();
                 window->move(places[i++]);
             }
@@ -222,7 +209,7 @@ private slots:
             QVERIFY(main.Window.close());
         }
         MainWindow again(folder.path());
-        for (int i = 0; const auto& [item, window] : again.Items()) {
+        for (int i = 0; const auto& [item, window] : Items(again)) {
             QVERIFY(!window->isVisible());
             QCOMPARE(window->pos(), places[i++]);
         }
