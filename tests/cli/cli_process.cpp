@@ -131,7 +131,17 @@ void CliProcess::InterruptUntilEnded() {
 
 int CliProcess::Finish(std::string& output) {
     char block[4096];
-    for (ssize_t count; (count = ::read(Output, block, sizeof block)) > 0;) output.append(block, count);
+    while (true) {
+        // Bounded as WaitForOutput is: a process that never ends is killed and fails the test.
+        pollfd ready = {Output, POLLIN, 0};
+        if (::poll(&ready, 1, 120'000) <= 0) {
+            ::kill(Pid, SIGKILL);
+            break;
+        }
+        const ssize_t count = ::read(Output, block, sizeof block);
+        if (count <= 0) break;
+        output.append(block, static_cast<std::size_t>(count));
+    }
     if (Status < 0) ::waitpid(Pid, &Status, 0);
     Pid = -1;
     return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;

@@ -31,7 +31,8 @@ struct CliProcess {
     // seen once the wait ends, as in a terminal.
     void InterruptUntilEnded();
     // Everything it printed (both streams through the terminal, else standard output),
-    // once it has ended; its exit status, or -1 when it did not exit normally.
+    // once it has ended; its exit status, or -1 when it did not exit normally (or was killed
+    // after two minutes without a word).
     int Finish(std::string& output);
 
     int Pid = -1;
