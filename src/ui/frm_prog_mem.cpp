@@ -1,7 +1,6 @@
 #include "ui/frm_prog_mem.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QStatusBar>
@@ -30,15 +29,13 @@ constexpr int FirstHeight = 320;
 }  // namespace
 
 TfrmProgMem::TfrmProgMem(Calculator& calc, QtHost& host, QWidget* mainWindow)
-    : QWidget(mainWindow, ToolWindowFlags),
+    : ToolWindow(QStringLiteral("Program memory"), mainWindow),
       Calc(calc),
       Host(host),
       StepModel(new ProgramTableModel(calc.ProgramWindow(), this)),
       StepGrid(new QTableView(this)),
       FlagStrip(new QTableWidget(1, FlagCount + 1, this)),
       ProgramName(new QLabel(this)) {
-    MakeToolWindow(*this, QStringLiteral("Program memory"));
-
     BuildStepGrid(mainWindow);
     BuildFlagStrip(mainWindow);
 
@@ -139,11 +136,6 @@ void TfrmProgMem::CopyListing() {
 void TfrmProgMem::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (Stale) UpdateMe(true);
-}
-
-// The window manager's close is refused; the program's own (when it quits) is not.
-void TfrmProgMem::closeEvent(QCloseEvent* event) {
-    if (event->spontaneous()) event->ignore();
 }
 
 }  // namespace oskel::ui

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "ui/tool_window.h"
+
 class QLabel;
 class QTableView;
 class QTableWidget;
@@ -18,7 +20,7 @@ class QtHost;
 // "Program memory": every step with its keycodes and mnemonic, the current step
 // highlighted, the flags that are set and the program's name. Pressing a row moves the
 // step pointer there; a refresh never does.
-class TfrmProgMem : public QWidget {
+class TfrmProgMem : public ToolWindow {
 public:
     TfrmProgMem(Calculator& calc, QtHost& host, QWidget* mainWindow);
 
@@ -32,9 +34,6 @@ public:
     QString ProgramNameShown() const;
 
 protected:
-    // Only the menu and Reinit hide the window: a close button that a window manager adds
-    // anyway does nothing.
-    void closeEvent(QCloseEvent* event) override;
     // A hidden window is brought up to date when it shows.
     void showEvent(QShowEvent* event) override;
 

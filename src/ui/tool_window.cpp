@@ -1,5 +1,6 @@
 #include "ui/tool_window.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QHeaderView>
 #include <QPointer>
@@ -29,11 +30,17 @@ private:
 
 }  // namespace
 
-void MakeToolWindow(QWidget& window, const QString& caption) {
-    window.setWindowTitle(caption);
-    window.setAttribute(Qt::WA_ShowWithoutActivating);
+ToolWindow::ToolWindow(const QString& caption, QWidget* mainWindow)
+    : QWidget(mainWindow,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     // Arial's narrow measures are what the grids' label columns were made for.
-    window.setFont(QFont(QStringLiteral("Arial"), 8));
+    setFont(QFont(QStringLiteral("Arial"), 8));
+}
+
+void ToolWindow::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous()) event->ignore();
 }
 
 void KeepAboveToolWindows(QWidget& dialog) {

@@ -3,21 +3,23 @@
 #include <QtCore/qnamespace.h>
 
 #include <QMessageBox>
+#include <QWidget>
 
 class QString;
 class QTableView;
-class QWidget;
 
 namespace oskel::ui {
 
-// The inspector windows' frame: a thin caption without close, minimise or maximise
-// buttons (only the menu and Reinit hide them), above every other window.
-inline constexpr Qt::WindowFlags ToolWindowFlags =
-    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint;
+// An inspector window: a thin caption without close, minimise or maximise buttons, above
+// every other window, in the grids' font; showing it leaves the keyboard with the calculator.
+class ToolWindow : public QWidget {
+protected:
+    ToolWindow(const QString& caption, QWidget* mainWindow);
 
-// Gives window the inspector windows' caption and font; showing it leaves the keyboard
-// with the calculator.
-void MakeToolWindow(QWidget& window, const QString& caption);
+    // Only the menu and Reinit hide the window: a close button that a window manager adds
+    // anyway does nothing.
+    void closeEvent(QCloseEvent* event) override;
+};
 
 // The inspector windows stay on top of every window: a dialog shown while they are open
 // must be put above them, or it would open hidden behind one.

@@ -1,6 +1,5 @@
 #include "ui/value_window.h"
 
-#include <QCloseEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -11,11 +10,9 @@ namespace oskel::ui {
 
 ValueWindow::ValueWindow(const QString& caption, ValueTableModel::RowSource source, ValueGridLayout layout,
                          QtHost& host, QWidget* mainWindow)
-    : QWidget(mainWindow, ToolWindowFlags),
+    : ToolWindow(caption, mainWindow),
       Rows(new ValueTableModel(std::move(source), this)),
       GridView(new QTableView(this)) {
-    MakeToolWindow(*this, caption);
-
     QTableView& grid = *GridView;
     grid.setModel(Rows);
     SetUpGrid(grid, layout.RowHeight);
@@ -35,8 +32,4 @@ ValueWindow::ValueWindow(const QString& caption, ValueTableModel::RowSource sour
 }
 
 // The window manager's close is refused; the program's own (when it quits) is not.
-void ValueWindow::closeEvent(QCloseEvent* event) {
-    if (event->spontaneous()) event->ignore();
-}
-
 }  // namespace oskel::ui

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "ui/tool_window.h"
 #include "ui/value_table_model.h"
 
 class QTableView;
@@ -19,15 +20,11 @@ struct ValueGridLayout {
 
 // A passive inspector window: one label/value grid, sized to its rows, that follows the
 // register view on every display refresh, whether shown or not.
-class ValueWindow : public QWidget {
+class ValueWindow : public ToolWindow {
 public:
     QTableView& Grid() const { return *GridView; }
 
 protected:
-    // Only the menu and Reinit hide the window: a close button that a window manager adds
-    // anyway does nothing.
-    void closeEvent(QCloseEvent* event) override;
-
     ValueWindow(const QString& caption, ValueTableModel::RowSource source, ValueGridLayout layout,
                 QtHost& host, QWidget* mainWindow);
 
