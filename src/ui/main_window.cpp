@@ -11,6 +11,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 #include <vector>
 
@@ -74,6 +75,14 @@ void PaintMaker(QPainter& painter, const QRect& area) {
     painter.drawText(area.translated(0, 1), Qt::AlignCenter, name);
     painter.setPen(QColor(112, 114, 120));
     painter.drawText(area, Qt::AlignCenter, name);
+}
+
+// A window never shown has no frame from the window manager yet: its caption is taken to be
+// as tall as the style's.
+int FrameHeight(const QWidget& window) {
+    const int caption =
+        window.windowHandle() != nullptr ? 0 : window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return window.frameGeometry().height() + caption;
 }
 
 }  // namespace
@@ -143,7 +152,7 @@ void TfrmMain::PlaceNewToolWindows() {
     for (QWidget* window : std::as_const(Unplaced)) {
         window->adjustSize();
         QPoint wanted(main.right() + Gap, main.top());
-        if (window == frmMem) wanted.ry() += frmRegisters->frameGeometry().height() + Gap;
+        if (window == frmMem) wanted.ry() += FrameHeight(*frmRegisters) + Gap;
         if (window == frmProgMem) wanted.setX(main.left() - Gap - window->frameGeometry().width());
         window->move(
             PlacementStore::OnScreenPosition(QRect(wanted, window->frameGeometry().size()), ScreenAreas()));
