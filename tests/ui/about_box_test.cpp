@@ -142,7 +142,7 @@ private slots:
         QFETCH(QString, message);
         CannedServer server(response);
         server.CheckButton = &Button("BitBtn1");
-        Check(server.BaseUrl());
+        Check(server.BaseUrl(), response.isEmpty() ? std::chrono::seconds(1) : std::chrono::seconds(10));
 
         QVERIFY(server.Request.startsWith("GET /Vuze/version.xml HTTP/1.1\r\n"));
         QVERIFY(server.WaitCursorShown);
@@ -180,11 +180,12 @@ private:
     QPushButton& Button(const char* name) const { return *Box->findChild<QPushButton*>(name); }
     QString Label3() const { return Box->findChild<QLabel*>("Label3")->text(); }
 
-    // Presses "Check" with the version document under base, giving up after a second.
-    void Check(const QString& base) {
+    // Presses "Check" with the version document under base, giving up after the timeout
+    // (short only where the server is not to answer: a busy machine may be slow to).
+    void Check(const QString& base, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
         qputenv("OSKEL_VERSION_URL", base.toUtf8());
         Box->Checker() = oskel::ui::VersionCheck();
-        Box->Checker().SetTimeout(std::chrono::seconds(1));
+        Box->Checker().SetTimeout(timeout);
         QTest::mouseClick(&Button("BitBtn1"), Qt::LeftButton);
     }
 
