@@ -82,6 +82,9 @@ void Calculator::Reinit1Click() {
         // A return address into the discarded program would send a later RTN astray.
         ReturnStack.clear();
         OperatingMode = RunMode;
+        // An exponent being keyed belonged to the number just discarded.
+        ExponentEntry = false;
+        ExponentText.clear();
         Error(MessageText::ReinitError);
         // A menu command has no key handler to refresh after it: a number being keyed when
         // Reinit was chosen ended only after the message's own refresh.

@@ -48,6 +48,15 @@ TEST_F(Reinit, DeletesTheFileAndStartsAfresh) {
     EXPECT_EQ(First.Host.Messages.back(), "  Pr Error ");
 }
 
+// An exponent being keyed ends with the machine it belonged to: the next key starts afresh.
+TEST_F(Reinit, EndsAnExponentBeingKeyed) {
+    for (const int key : {1, 26, 16, 6}) First.Calc.Click(key);  // 1 EEX CHS 6
+    First.Calc.Reinit1Click();
+    EXPECT_EQ(ScreenText(First.Calc.Screen()), " 0.0000");
+    First.Calc.Click(5);
+    EXPECT_EQ(ScreenText(First.Calc.Screen()), " 5");
+}
+
 TEST_F(Reinit, TheFileReturnsWithTheNextSave) {
     ASSERT_TRUE(First.Calc.SaveOskel());
     First.Calc.Reinit1Click();
