@@ -1,5 +1,8 @@
 #include "display/screen_text.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace oskel {
 
 std::string ScreenText(const DisplayModel& screen) {
@@ -11,6 +14,33 @@ std::string ScreenText(const DisplayModel& screen) {
         if (digit.Point) text += digit.Tail ? ',' : '.';
     }
     text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+std::string SpokenScreenText(const DisplayModel& screen) {
+    std::string spoken;
+    bool blankPending = false;
+    for (const char character : ScreenText(screen)) {
+        if (character == ' ') {
+            blankPending = !spoken.empty();
+            continue;
+        }
+        if (std::exchange(blankPending, false)) spoken += ' ';
+        spoken += character;
+    }
+    return spoken;
+}
+
+std::string LitAnnunciatorText(const Annunciators& lit) {
+    std::string text;
+    const auto add = [&text](const char* word) {
+        if (!text.empty()) text += ' ';
+        text += word;
+    };
+    for (const auto& [on, word] : {std::pair{lit.F, "f"}, std::pair{lit.G, "g"}, std::pair{lit.User, "USER"}})
+        if (on) add(word);
+    if (lit.Rad) add(lit.Grad ? "GRAD" : "RAD");
+    if (lit.Prgm) add("PRGM");
     return text;
 }
 

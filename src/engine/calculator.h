@@ -33,6 +33,8 @@ public:
 
     const MachineState& State() const { return *this; }
     const DisplayModel& Screen() const { return Lcd; }
+    // A program runs (or its run timer is on, as during a pause).
+    bool RunInProgress() const { return Timer1Enabled || OperatingMode == Running; }
     // The stack and register windows as of the last display refresh.
     const RegisterView& RegisterWindows() const { return RegisterWindowView; }
     // The program memory window as of its last refresh (Host::UpdateFrmProg).
@@ -282,7 +284,6 @@ private:
     ProgramView ProgramWindowView;
 
     // Key input
-    bool RunInProgress() const { return Timer1Enabled || OperatingMode == Running; }
     bool DeferKey(PcKey key);
     void PressDeferredKeys();
     void PressShiftKey(int keycode);

@@ -1,9 +1,13 @@
 #include "ui/display_panel.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPainter>
 
+#include "display/screen_text.h"
+#include "ui/display_accessible.h"
 #include "ui/lcd_colours.h"
+#include "ui/qt_text.h"
 #include "ui/t_digit.h"
 
 namespace oskel::ui {
@@ -51,7 +55,11 @@ QLabel* MakeAnnunciator(const AnnunciatorPlace& place, QWidget* parent) {
 
 }  // namespace
 
-DisplayPanel::DisplayPanel(QWidget* parent) : QWidget(parent) {
+DisplayPanel::DisplayPanel(QWidget* parent) : QWidget(parent), AnnounceLater(new QTimer(this)) {
+    InstallDisplayAccessibility();
+    AnnounceLater->setSingleShot(true);
+    AnnounceLater->setInterval(0);
+    connect(AnnounceLater, &QTimer::timeout, this, &DisplayPanel::AnnounceValue);
     setFixedSize(309, 56);
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (std::size_t i = 0; i < Digits.size(); ++i) {
@@ -63,10 +71,28 @@ DisplayPanel::DisplayPanel(QWidget* parent) : QWidget(parent) {
         Annunciators[i] = MakeAnnunciator(AnnunciatorPlaces[i], this);
 }
 
-void DisplayPanel::ShowModel(const DisplayModel& model) {
+void DisplayPanel::ShowModel(const DisplayModel& model, Announce announce) {
     for (std::size_t i = 0; i < Digits.size(); ++i) Digits[i]->SetState(model.Digits[i]);
     for (std::size_t i = 0; i < Annunciators.size(); ++i)
         Annunciators[i]->setVisible(model.Lit.*AnnunciatorPlaces[i].Lit);
+    Spoken = ToQString(SpokenScreenText(model));
+    if (QString lit = ToQString(LitAnnunciatorText(model.Lit)); lit != Lit) {
+        Lit = std::move(lit);
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+    if (announce == Announce::No)
+        AnnounceLater->stop();
+    else
+        AnnounceLater->start();
+}
+
+void DisplayPanel::AnnounceValue() {
+    if (Spoken == Announced) return;
+    Announced = Spoken;
+    QAccessibleValueChangeEvent changed(this, Spoken);
+    QAccessible::updateAccessibility(&changed);
+    emit ValueAnnounced(Spoken);
 }
 
 TDigit* DisplayPanel::Digit(int index) const {

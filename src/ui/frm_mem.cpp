@@ -6,7 +6,8 @@ namespace oskel::ui {
 
 TfrmMem::TfrmMem(const Calculator& calc, QtHost& host, QWidget* mainWindow)
     : ValueWindow(
-          QStringLiteral("Memory"), [&calc] { return calc.RegisterWindows().MemoryRows(); },
+          QStringLiteral("Memory"), QStringLiteral("Storage registers"),
+          [&calc] { return calc.RegisterWindows().MemoryRows(); },
           {.LabelWidth = 20, .ValueWidth = 130, .RowHeight = 18}, host, mainWindow) {}
 
 }  // namespace oskel::ui

@@ -61,6 +61,7 @@ TfrmProgMem::TfrmProgMem(Calculator& calc, QtHost& host, QWidget* mainWindow)
 void TfrmProgMem::BuildStepGrid(QWidget* mainWindow) {
     QTableView& grid = *StepGrid;
     grid.setModel(StepModel);
+    grid.setAccessibleName(QStringLiteral("Program steps"));
     SetUpGrid(grid, StepRowHeight);
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (int column = 0; const int width : {StepColumnWidth, 70, 80}) grid.setColumnWidth(column++, width);

@@ -9,7 +9,8 @@ namespace oskel::ui {
 
 TfrmRegisters::TfrmRegisters(const Calculator& calc, QtHost& host, QWidget* mainWindow)
     : ValueWindow(
-          QStringLiteral("Registers"), [&calc] { return calc.RegisterWindows().RegisterRows(); },
+          QStringLiteral("Registers"), QStringLiteral("Stack registers"),
+          [&calc] { return calc.RegisterWindows().RegisterRows(); },
           {.LabelWidth = 30, .ValueWidth = 130, .RowHeight = 14}, host, mainWindow) {
     ReturnFocusOnLeave(grdRegs(), mainWindow);
 }

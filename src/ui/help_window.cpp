@@ -1,5 +1,6 @@
 #include "ui/help_window.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QSplitter>
@@ -141,6 +142,11 @@ void HelpWindow::SelectContentsItem(const QUrl& page) {
         return;
     }
     Contents->clearSelection();
+}
+
+void HelpWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    emit Closed();
 }
 
 void HelpWindow::Present() {

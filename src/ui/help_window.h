@@ -30,6 +30,12 @@ public:
     // The page on view.
     QUrl CurrentPage() const;
 
+signals:
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void BuildContents();
     void Open(const QUrl& page);

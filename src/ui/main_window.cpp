@@ -226,7 +226,8 @@ void TfrmMain::ConnectHost() {
 }
 
 void TfrmMain::RefreshDisplay() {
-    Panel2->ShowModel(Calc.Screen());
+    Panel2->ShowModel(Calc.Screen(),
+                      Calc.RunInProgress() ? DisplayPanel::Announce::No : DisplayPanel::Announce::Yes);
     Frame21->ShowShiftPicture(Calc.State().FShift, Calc.State().GShift);
 }
 
@@ -313,6 +314,15 @@ void TfrmMain::keyPressEvent(QKeyEvent* event) {
         Help().ShowContext(HelpContextAt(*Frame21, *Panel2, QCursor::pos()));
         return;
     }
+    // The usual keys for a context menu: the menu then opens with its first item chosen, so
+    // that the arrow keys go on from there.
+    if (event->key() == Qt::Key_Menu ||
+        (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        event->accept();
+        Panel1MouseDown();
+        PopupMenu1->setActiveAction(PopupMenu1->actions().constFirst());
+        return;
+    }
     const std::optional<PcKeyPress> key = MapKeyEvent(*event);
     if (!key) return QWidget::keyPressEvent(event);
     event->accept();
@@ -379,6 +389,7 @@ void TfrmMain::RadixMarkDot1Click() {
 
 void TfrmMain::About1Click() {
     AboutBox().exec();
+    TakeKeyboardBack();
 }
 
 TfrmAboutR& TfrmMain::AboutBox() {
@@ -391,8 +402,17 @@ void TfrmMain::OskelWhelp1Click() {
 }
 
 HelpWindow& TfrmMain::Help() {
-    if (HelpViewer == nullptr) HelpViewer = new HelpWindow(this);
+    if (HelpViewer == nullptr) {
+        HelpViewer = new HelpWindow(this);
+        connect(HelpViewer, &HelpWindow::Closed, this, &TfrmMain::TakeKeyboardBack);
+    }
     return *HelpViewer;
+}
+
+void TfrmMain::TakeKeyboardBack() {
+    if (Hidden || !isVisible()) return;
+    activateWindow();
+    setFocus(Qt::OtherFocusReason);
 }
 
 // ---- Hiding, restoring, closing -------------------------------------------------------

@@ -109,6 +109,8 @@ private:
     void HideApplication();
     bool MayClose();
     HelpWindow& Help();
+    // After a dialog or the help window closes, keys typed go to the calculator again.
+    void TakeKeyboardBack();
 
     QtHost AppHost;
     Calculator Calc;

@@ -5,9 +5,12 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ui/menu_button_accessible.h"
+
 namespace oskel::ui {
 
 MenuButton::MenuButton(QWidget* parent) : QWidget(parent) {
+    InstallMenuButtonAccessibility();
     setFixedSize(44, 44);
     setCursor(Qt::PointingHandCursor);
     setToolTip(tr("Menu"));
@@ -43,7 +46,7 @@ void MenuButton::paintEvent(QPaintEvent*) {
 
 void MenuButton::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    emit Pressed();
+    Press();
 }
 
 void MenuButton::enterEvent(QEnterEvent*) {

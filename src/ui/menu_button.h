@@ -5,7 +5,7 @@
 namespace oskel::ui {
 
 // The menu button "Panel1", 44 x 44: a lowered bevel round a 40 x 40 picture. Any mouse
-// button pressed on it asks for the menu.
+// button pressed on it asks for the menu; screen readers know it as "Menu".
 class MenuButton : public QWidget {
     Q_OBJECT
 
@@ -13,6 +13,9 @@ public:
     explicit MenuButton(QWidget* parent = nullptr);
 
     QSize sizeHint() const override { return {44, 44}; }
+
+    // What a press of any mouse button does; assistive technology presses it too.
+    void Press() { emit Pressed(); }
 
 signals:
     void Pressed();

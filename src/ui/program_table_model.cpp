@@ -63,6 +63,14 @@ QVariant ProgramTableModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+QVariant ProgramTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Vertical || role != Qt::DisplayRole || section < 0 || section >= View.RowCount())
+        return {};
+    QString step = QString::fromStdString(View.Row(section).Step);
+    if (step.endsWith(u'-')) step.chop(1);  // "001-" reads as "001"
+    return step;
+}
+
 Qt::ItemFlags ProgramTableModel::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
 }

@@ -31,6 +31,12 @@ QVariant ValueTableModel::data(const QModelIndex& index, int role) const {
     return QString::fromStdString(index.column() == 0 ? row.Label : row.Value);
 }
 
+QVariant ValueTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Vertical || role != Qt::DisplayRole || section < 0 || section >= rowCount())
+        return {};
+    return QString::fromStdString(Rows[static_cast<std::size_t>(section)].Label);
+}
+
 Qt::ItemFlags ValueTableModel::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
 }

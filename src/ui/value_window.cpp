@@ -8,13 +8,14 @@
 
 namespace oskel::ui {
 
-ValueWindow::ValueWindow(const QString& caption, ValueTableModel::RowSource source, ValueGridLayout layout,
-                         QtHost& host, QWidget* mainWindow)
+ValueWindow::ValueWindow(const QString& caption, const QString& gridName, ValueTableModel::RowSource source,
+                         ValueGridLayout layout, QtHost& host, QWidget* mainWindow)
     : ToolWindow(caption, mainWindow),
       Rows(new ValueTableModel(std::move(source), this)),
       GridView(new QTableView(this)) {
     QTableView& grid = *GridView;
     grid.setModel(Rows);
+    grid.setAccessibleName(gridName);
     SetUpGrid(grid, layout.RowHeight);
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid.setColumnWidth(0, layout.LabelWidth);

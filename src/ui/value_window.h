@@ -25,8 +25,9 @@ public:
     QTableView& Grid() const { return *GridView; }
 
 protected:
-    ValueWindow(const QString& caption, ValueTableModel::RowSource source, ValueGridLayout layout,
-                QtHost& host, QWidget* mainWindow);
+    // gridName: what screen readers call the grid.
+    ValueWindow(const QString& caption, const QString& gridName, ValueTableModel::RowSource source,
+                ValueGridLayout layout, QtHost& host, QWidget* mainWindow);
 
 private:
     ValueTableModel* Rows;

@@ -58,6 +58,32 @@ TEST(DisplayModel, ANewDisplayIsBlank) {
     EXPECT_EQ(lcd.Lit, Annunciators{});
 }
 
+// What a screen reader says: the characters without the layout's blanks, and the lit
+// annunciators as words.
+TEST_F(DisplayTest, TheDisplayReadsAsAPersonReadsIt) {
+    const struct {
+        std::initializer_list<int> Keys;
+        const char* Spoken;
+        const char* Lit;
+    } cases[] = {
+        {{}, "0.0000", ""},
+        {{2, EnterKey, 3, PlusKey}, "5.0000", ""},
+        {{1, Radix, 2, 3, 4, 5, Eex, Chs, 6}, "1.2345 -06", ""},
+        {{F}, "0.0000", "f"},
+        {{G, 9}, "0.0000", "GRAD"},
+        {{G, 8, F, 45, G}, "0.0000", "g USER RAD"},
+        {{G, 31, G, 31}, "000-", "PRGM"},
+    };
+    for (const auto& c : cases) {
+        Calc.Reinit1Click();
+        Press(c.Keys);
+        EXPECT_EQ(SpokenScreenText(Calc.Screen()), c.Spoken) << Line();
+        EXPECT_EQ(LitAnnunciatorText(Calc.Screen().Lit), c.Lit) << Line();
+    }
+    Calc.dShow("  Error 0  ");
+    EXPECT_EQ(SpokenScreenText(Calc.Screen()), "Error 0");
+}
+
 TEST_F(DisplayTest, SeparatorsLightThePointOfTheDigitBefore) {
     Calc.dShow(" 1.234,5678");
     EXPECT_EQ(Line(), " 1.234,5678");
