@@ -4,7 +4,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME oskel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "A simulator of a programmable scientific pocket calculator with reverse Polish notation: "
     "a four-level stack, storage registers, statistics, keystroke programs with labels, "
     "subroutines and tests, and an eleven-digit seven-segment display. oskel is the desktop "
