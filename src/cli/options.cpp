@@ -69,7 +69,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.footer(std::string("\n") + KeyNamesHelp() + "\n" + ExitStatus);
     app.get_formatter()->label("Positionals", "Arguments");
     app.set_help_flag("-h,--help", "print this help and exit");
-    app.set_version_flag("--version", std::string("oskel-cli ") + ProgramVersion, "print the version and exit");
+    app.set_version_flag("--version", std::string("oskel-cli ") + ProgramVersion,
+                         "print the version and exit");
     app.add_flag("--json", options.Json, "print the whole state as one JSON object");
     app.add_flag("--trace", options.Trace, "after each key print the key, a tab and the display");
     app.add_option("--decimal-separator", decimalSeparator,
