@@ -74,7 +74,7 @@ std::string UnknownKeyMessage(std::string_view text, std::string_view hint) {
 std::string KeyNamesHelp() {
     std::ostringstream out;
     out << "Keys are keycodes or names (letters in any case). A shifted function is its shift key\n"
-        << "and then its key: \"g SQRT\" squares X, \"f 7 2\" sets FIX 2.\n";
+        << "and then its key: \"g SQRT\" squares X, \"f 7 2\" sets FIX 2.\n\nKeys:\n";
     std::string header = "  code  name";
     PadTo(header, NameWidth);
     (header += "f") += std::string(FunctionWidth - 1, ' ');

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app_info.h"
 #include "cli/key_names.h"
 
 namespace oskel::cli {
@@ -17,8 +18,12 @@ constexpr const char* Description =
     "after each line (type help there for the keys, quit or Ctrl-D to end). ON ends the\n"
     "session.";
 
+// A heading with its rows below: the manual page makes a section of it.
 constexpr const char* ExitStatus =
-    "Exit status: 0 done; 1 a file could not be read or written; 2 bad option or key.\n";
+    "Exit status:\n"
+    "  0  done\n"
+    "  1  a file could not be read or written\n"
+    "  2  a bad option or key\n";
 
 const CLI::Validator PointOrComma(
     [](std::string& value) {
@@ -62,6 +67,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
 
     CLI::App app(Description, "oskel-cli");
     app.footer(std::string("\n") + KeyNamesHelp() + "\n" + ExitStatus);
+    app.get_formatter()->label("Positionals", "Arguments");
+    app.set_help_flag("-h,--help", "print this help and exit");
+    app.set_version_flag("--version", std::string("oskel-cli ") + ProgramVersion,
+                         "print the version and exit");
     app.add_flag("--json", options.Json, "print the whole state as one JSON object");
     app.add_flag("--trace", options.Trace, "after each key print the key, a tab and the display");
     app.add_option("--decimal-separator", decimalSeparator,
@@ -90,6 +99,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     } catch (const CLI::CallForHelp&) {
         parsed.Result = ParsedCommandLine::Outcome::Help;
         parsed.Text = app.help();
+        return parsed;
+    } catch (const CLI::CallForVersion& version) {
+        parsed.Result = ParsedCommandLine::Outcome::Help;
+        parsed.Text = std::string(version.what()) + "\n";
         return parsed;
     } catch (const CLI::ParseError& error) {
         parsed.Result = ParsedCommandLine::Outcome::Error;

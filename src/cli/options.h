@@ -23,7 +23,7 @@ struct CliOptions {
 };
 
 // The outcome of reading the command line: options to run with, a text to print and
-// leave (--help), or a one-line complaint.
+// leave (--help, --version), or a one-line complaint.
 struct ParsedCommandLine {
     enum class Outcome { Run, Help, Error };
     Outcome Result = Outcome::Run;

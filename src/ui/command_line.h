@@ -10,7 +10,7 @@ struct CommandLine {
     enum class Outcome { Run, Help, Error };
 
     Outcome Result = Outcome::Run;
-    QString Message;  // the complaint for Error, the usage for Help
+    QString Message;  // the complaint for Error; for Help the usage or the version, to print
     // The first argument that is no option: "/s" makes ON hide the calculator to the tray.
     QString FirstArgument;
     QString StateDirectory;  // empty: the default folder

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QTextBrowser>
 
+#include "app_info.h"
 #include "ui/tool_window.h"
 
 // The note is linked in from a static library, which keeps its resources only when asked.
@@ -70,7 +71,7 @@ TfrmAboutR::TfrmAboutR(QWidget* parent)
     RichEdit1->setHtml(AboutNote());
 
     AddLabel("Label1", QStringLiteral("Program version"), 188);
-    AddLabel("lblVersion", QStringLiteral("1.2.7"), 204);
+    AddLabel("lblVersion", QString::fromLatin1(ProgramVersion), 204);
     AddLabel("Label2", QStringLiteral("Current version available"), 260);
     Label3 = AddLabel("Label3", QStringLiteral("Not checked"), 276);
 

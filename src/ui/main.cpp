@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <optional>
 
+#include "app_info.h"
 #include "ui/app_icon.h"
 #include "ui/app_paths.h"
 #include "ui/command_line.h"
+#include "ui/display_platform.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -33,16 +35,28 @@ std::optional<int> Answered(const oskel::ui::CommandLine& commandLine) {
     return std::nullopt;
 }
 
+// In a Wayland session the calculator goes through XWayland where it can, unless the user chose.
+void ChooseDisplayPlatform(const QStringList& rawArguments) {
+    oskel::ui::DisplaySession session;
+    session.PlatformChosen =
+        !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || rawArguments.contains(QLatin1String("-platform"));
+    session.X11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    session.Wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    const QByteArray platform = oskel::ui::PreferredPlatform(session);
+    if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QStringList rawArguments;
     for (int i = 0; i < argc; ++i) rawArguments << QString::fromLocal8Bit(argv[i]);
     if (const auto status = Answered(oskel::ui::CheckBeforeQt(rawArguments))) return *status;
+    ChooseDisplayPlatform(rawArguments);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Oskel emulator"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("oskel"));
+    QGuiApplication::setDesktopFileName(QLatin1String(oskel::ApplicationId));
     QApplication::setWindowIcon(oskel::ui::ApplicationIcon());
     // Hiding to the tray or closing an inspector window must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app_info.h"
+
 namespace oskel::cli {
 namespace {
 
@@ -48,6 +50,12 @@ TEST(CommandLine, HelpNamesTheKeys) {
     EXPECT_EQ(parsed.Result, ParsedCommandLine::Outcome::Help);
     EXPECT_NE(parsed.Text.find("--max-steps"), std::string::npos);
     EXPECT_NE(parsed.Text.find("ENTER"), std::string::npos);
+}
+
+TEST(CommandLine, VersionIsTheProjects) {
+    const ParsedCommandLine parsed = Parse({"--json", "--version", "2"});
+    EXPECT_EQ(parsed.Result, ParsedCommandLine::Outcome::Help);
+    EXPECT_EQ(parsed.Text, std::string("oskel-cli ") + ProgramVersion + "\n");
 }
 
 TEST(CommandLine, BadOptionsAreOneLine) {

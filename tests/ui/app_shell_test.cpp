@@ -9,9 +9,11 @@
 #include <fstream>
 #include <optional>
 
+#include "app_info.h"
 #include "persistence/file_refusal.h"
 #include "ui/app_paths.h"
 #include "ui/command_line.h"
+#include "ui/display_platform.h"
 #include "ui/placement_store.h"
 #include "ui/window_magnet.h"
 
@@ -59,7 +61,9 @@ private slots:
                                                         << "";
         QTest::newRow("help") << QStringList{"--help"} << Outcome::Help << ""
                               << ""
-                              << "";
+                              << "--state-dir DIR";
+        QTest::newRow("version") << QStringList{"/s", "--version"} << Outcome::Help << "/s"
+                                 << "" << QStringLiteral("oskel %1\n").arg(ProgramVersion);
         QTest::newRow("unknown option") << QStringList{"--fast"} << Outcome::Error << ""
                                         << ""
                                         << "unknown option --fast";
@@ -82,7 +86,7 @@ private slots:
         QCOMPARE(parsed.FirstArgument, firstArgument);
         QCOMPARE(parsed.StateDirectory, stateDirectory);
         if (outcome == Outcome::Error) QCOMPARE(parsed.Message, message);
-        if (outcome == Outcome::Help) QVERIFY(parsed.Message.contains("--state-dir DIR"));
+        if (outcome == Outcome::Help) QVERIFY2(parsed.Message.contains(message), qPrintable(parsed.Message));
     }
 
     void MistakesAreFoundBeforeQtStarts_data() {
@@ -91,12 +95,33 @@ private slots:
         QTest::newRow("Qt's own options pass") << QStringList{"-platform", "offscreen", "/s"} << Outcome::Run;
         QTest::newRow("ours are checked") << QStringList{"-platform", "xcb", "--fast"} << Outcome::Error;
         QTest::newRow("help") << QStringList{"-h"} << Outcome::Help;
+        QTest::newRow("version") << QStringList{"--version"} << Outcome::Help;
     }
 
     void MistakesAreFoundBeforeQtStarts() {
         QFETCH(QStringList, arguments);
         QFETCH(Outcome, outcome);
         QCOMPARE(CheckBeforeQt(QStringList{"oskel"} + arguments).Result, outcome);
+    }
+
+    void PlatformFollowsTheSession_data() {
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<bool>("x11");
+        QTest::addColumn<bool>("wayland");
+        QTest::addColumn<QByteArray>("platform");
+        QTest::newRow("X11 alone: Qt's own choice") << false << true << false << QByteArray();
+        QTest::newRow("Wayland with XWayland") << false << true << true << QByteArray("xcb;wayland");
+        QTest::newRow("Wayland alone") << false << false << true << QByteArray("wayland;xcb");
+        QTest::newRow("the user's choice wins") << true << true << true << QByteArray();
+        QTest::newRow("no display at all") << false << false << false << QByteArray();
+    }
+
+    void PlatformFollowsTheSession() {
+        QFETCH(bool, chosen);
+        QFETCH(bool, x11);
+        QFETCH(bool, wayland);
+        QFETCH(QByteArray, platform);
+        QCOMPARE(PreferredPlatform(DisplaySession{chosen, x11, wayland}), platform);
     }
 
     void ChosenStateFolderIsMade() {

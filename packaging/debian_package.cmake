@@ -1,0 +1,23 @@
+# The Debian package, oskel_<version>_<arch>.deb: `cpack -G DEB` in the build folder
+# (scripts/package.sh builds and makes it).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME oskel)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "A simulator of a programmable scientific pocket calculator with reverse Polish notation: "
+    "a four-level stack, storage registers, statistics, keystroke programs with labels, "
+    "subroutines and tests, and an eleven-digit seven-segment display. oskel is the desktop "
+    "calculator, oskel-cli the same calculator on the command line.")
+set(CPACK_PACKAGE_CONTACT "The Oskel developers <maintainers@oskel.example.org>")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${OSKEL_HOMEPAGE})
+# The linked libraries give the dependencies; Qt's plugins are loaded at run time, so the one
+# that draws the SVG window icon is named here, and Wayland's is recommended.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+include(CPack)
