@@ -132,6 +132,12 @@ constexpr Single Singles[] = {
     {"43 40", "g x=0"},
 };
 
+// The keys that act at once and are never stored as steps (SST has its row above).
+constexpr Single ImmediateKeys[] = {
+    {"35", "<-"},     {"41", "ON"},     {"42 33", "f CLEAR PRGM"}, {"42 35", "f CLEAR PREFIX"},
+    {"42 45", "f USER"}, {"43 21", "g BST"}, {"43 31", "g P/R"},          {"43 45", "g MEM"},
+};
+
 // Family members whose mnemonic has always carried a trailing blank.
 constexpr std::string_view TrailingBlank[] = {"32 3", "32 7", "44 2"};
 
@@ -189,6 +195,15 @@ std::string_view Mnemonic(std::string_view programLine) {
     }();
     const auto found = texts.find(programLine);
     return found != texts.end() ? found->second : std::string_view();
+}
+
+std::string KeyMnemonic(std::string_view keycodes) {
+    std::string_view text = Mnemonic(keycodes);
+    if (text.empty()) {
+        const auto immediate = std::ranges::find(ImmediateKeys, keycodes, &Single::Keycodes);
+        text = immediate != std::end(ImmediateKeys) ? immediate->Text : keycodes;
+    }
+    return std::string(text.substr(0, text.find_last_not_of(' ') + 1));
 }
 
 }  // namespace oskel

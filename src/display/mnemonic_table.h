@@ -19,4 +19,8 @@ const std::vector<MnemonicRow>& MnemonicRows();
 // "GSB A"); an empty view for any other line. The view stays valid for the life of the program.
 std::string_view Mnemonic(std::string_view programLine);
 
+// A key sequence as the paper tape prints it: its mnemonic without trailing blanks, the name
+// of a key that is never stored as a step ("g BST", "f USER"), or else its keycodes.
+std::string KeyMnemonic(std::string_view keycodes);
+
 }  // namespace oskel
