@@ -28,8 +28,11 @@ std::error_code WriteText(const fs::path& path, std::string_view text) {
 void Calculator::ReadTapeFile() {
     if (StateDirectory.empty()) return;
     const fs::path path = TapeFilePath(StateDirectory);
+    std::error_code missing;
+    // No file yet (or no state folder yet): the tape starts empty, without a word.
+    if (fs::symlink_status(path, missing).type() == fs::file_type::not_found) return;
     const FileText file = ReadFileText(path);
-    TapeFileRefused = file.Failure && file.Failure != std::errc::no_such_file_or_directory;
+    TapeFileRefused = static_cast<bool>(file.Failure);
     if (TapeFileRefused) {
         HostRef.ShowMessage("Cannot read the tape \"" + path.string() + "\". " + file.Failure.message() +
                             ". It is left as it is.");
