@@ -76,8 +76,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         ->option_text("FILE");
     app.add_option("--import", options.ImportFile, "load a program listing before the keys")
         ->option_text("FILE");
-    app.add_option("--export", options.ExportFile,
-                   "write the program's listing after the keys (\"-\": to standard output, in place of the display)")
+    app.add_option(
+           "--export", options.ExportFile,
+           "write the program's listing after the keys (\"-\": to standard output, in place of the display)")
         ->option_text("FILE");
     app.add_flag("--tape", options.Tape, "print the paper tape's lines to standard error as they print");
     app.add_option("--state-dir", options.StateDirectory,

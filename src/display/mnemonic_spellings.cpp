@@ -61,15 +61,9 @@ struct StepSpelling {
 };
 
 constexpr StepSpelling StepSpellings[] = {
-    {"43 0", "x̄|MEAN"},
-    {"42 22 23", "SINH"},
-    {"42 22 24", "COSH"},
-    {"42 22 25", "TANH"},
-    {"43 22 23", "ASINH|SINH⁻¹"},
-    {"43 22 24", "ACOSH|COSH⁻¹"},
-    {"43 22 25", "ATANH|TANH⁻¹"},
-    {"42 23", "x⇄(i)|x↔(i)"},
-    {"42 4", "x⇄I|x↔I"},
+    {"43 0", "x̄|MEAN"},           {"42 22 23", "SINH"},         {"42 22 24", "COSH"},
+    {"42 22 25", "TANH"},         {"43 22 23", "ASINH|SINH⁻¹"}, {"43 22 24", "ACOSH|COSH⁻¹"},
+    {"43 22 25", "ATANH|TANH⁻¹"}, {"42 23", "x⇄(i)|x↔(i)"},     {"42 4", "x⇄I|x↔I"},
 };
 
 std::vector<std::string_view> Alternatives(std::string_view list) {

@@ -134,8 +134,8 @@ constexpr Single Singles[] = {
 
 // The keys that act at once and are never stored as steps (SST has its row above).
 constexpr Single ImmediateKeys[] = {
-    {"35", "<-"},     {"41", "ON"},     {"42 33", "f CLEAR PRGM"}, {"42 35", "f CLEAR PREFIX"},
-    {"42 45", "f USER"}, {"43 21", "g BST"}, {"43 31", "g P/R"},          {"43 45", "g MEM"},
+    {"35", "<-"},        {"41", "ON"},       {"42 33", "f CLEAR PRGM"}, {"42 35", "f CLEAR PREFIX"},
+    {"42 45", "f USER"}, {"43 21", "g BST"}, {"43 31", "g P/R"},        {"43 45", "g MEM"},
 };
 
 // Family members whose mnemonic has always carried a trailing blank.

@@ -109,7 +109,8 @@ struct NumberedLine {
 NumberedLine SplitStepNumber(std::string_view line) {
     const std::size_t digits = std::min(line.find_first_not_of("0123456789"), line.size());
     const bool dash = digits > 0 && digits < line.size() && line[digits] == '-';
-    const bool blank = digits >= 3 && (digits == line.size() || Blanks.find(line[digits]) != std::string_view::npos);
+    const bool blank =
+        digits >= 3 && (digits == line.size() || Blanks.find(line[digits]) != std::string_view::npos);
     if (!dash && !blank) return {std::nullopt, line};
     std::size_t step = 0;
     const auto [end, error] = std::from_chars(line.data(), line.data() + digits, step);

@@ -6,6 +6,7 @@
 #include "display/mnemonic_table.h"
 #include "display/number_text.h"
 #include "engine/calculator.h"
+#include "engine/keyboard.h"
 #include "engine/keystroke_decoder.h"
 #include "engine/operation_table.h"
 
@@ -54,13 +55,17 @@ Calculator::TapeMark Calculator::PrintKeyOnTape(int number) {
     const bool keying = EntryInProgress || ExponentEntry;
     const bool editsEntry = (IsNumberEntryKey(number) && number != ChangeSignKey) ||
                             (keying && (number == ChangeSignKey || number == BackspaceKey));
-    if (editsEntry) return {};
+    // ON switches the calculator off: nothing to print.
+    if (editsEntry || number == Keycode::On) return {};
     EndExponentEntry();  // as the operation would first: X holds the number keyed
     std::string_view keys = TrimmedKeycodes(KeyBuffer);
     // A key that ends an exponent stands last in the sequence of the exponent's keys.
     if (keys.starts_with("26 ")) keys.remove_prefix(keys.rfind(' ') + 1);
     PrintOnTape(TapeKeyLine(keying ? TapeNumber() : std::string(), KeyMnemonic(keys)));
-    return {.Printed = true, .X = Registers[0], .LastX = LastX, .Format = DisplayMode + std::to_string(DisplayDigits),
+    return {.Printed = true,
+            .X = Registers[0],
+            .LastX = LastX,
+            .Format = DisplayMode + std::to_string(DisplayDigits),
             .Errors = ErrorsShown};
 }
 

@@ -229,9 +229,8 @@ void TfrmMain::ConnectHost() {
     connect(&AppHost, &QtHost::CloseRequested, this, &QWidget::close);
     connect(&AppHost, &QtHost::HideRequested, this, &TfrmMain::HideApplication);
     connect(&AppHost, &QtHost::InspectorWindowsHidden, this, [this] {
-        for (QAction* item :
-             {PopupMenu1->ShowRegisters1, PopupMenu1->ShowMemory1, PopupMenu1->ShowProgrammemory1,
-              PopupMenu1->ShowTape1})
+        for (QAction* item : {PopupMenu1->ShowRegisters1, PopupMenu1->ShowMemory1,
+                              PopupMenu1->ShowProgrammemory1, PopupMenu1->ShowTape1})
             item->setChecked(false);
         for (const auto& [window, section] : ToolWindows()) window->hide();
     });

@@ -32,12 +32,12 @@ public:
 class TapeSession : public testing::BasicCalculatorFixture<TapeHost> {};
 
 TEST_F(TapeSession, PrintsKeysNumbersResultsMessagesAndRuns) {
-    Press({2, Keycode::Enter, 3, 40});                            // 2 ENTER 3 +
-    Press({23});                                                  // SIN
-    Press({0, 15});                                               // 0 1/x: Error 0
-    Press({43, 16, 42, 7, 2});                                    // g ABS, f FIX 2
+    Press({2, Keycode::Enter, 3, 40});  // 2 ENTER 3 +
+    Press({23});                        // SIN
+    Press({0, 15});                     // 0 1/x: Error 0
+    Press({43, 16, 42, 7, 2});          // g ABS, f FIX 2
     ASSERT_TRUE(Calc.PasteListing("f LBL A\n2\n*\ng RTN\n"));
-    Press({3, 32, 11});                                           // 3 GSB A
+    Press({3, 32, 11});  // 3 GSB A
     const std::vector<std::string> expected{
         " 2.0000            ENTER",
         " 3.0000                +",
@@ -45,7 +45,7 @@ TEST_F(TapeSession, PrintsKeysNumbersResultsMessagesAndRuns) {
         "                     SIN",
         " 0.0872 ***",
         " 0.0000              1/x",
-        "  Error 0  ",  // and no result: the operation did not take place
+        "  Error 0  ",               // and no result: the operation did not take place
         "                   g ABS",  // X and LAST X stay: no result
         "                 f FIX 2",
         " 0.00 ***",  // a new format prints X anew
@@ -56,12 +56,13 @@ TEST_F(TapeSession, PrintsKeysNumbersResultsMessagesAndRuns) {
     EXPECT_EQ(Host.Printed, expected);
 }
 
-TEST_F(TapeSession, ProgramModeAndNumberEntryPrintNothing) {
+TEST_F(TapeSession, ProgramModeNumberEntryAndOnPrintNothing) {
     Press({1, 48, 5, 26, 2, 16});  // 1.5 EEX 2 CHS: all of it number entry
     EXPECT_TRUE(Calc.Tape().Lines().empty());
     Press({36});
-    Press({43, 31, 36, 40, 43, 31});  // P/R, two steps stored, P/R
-    EXPECT_EQ(Lines(Calc.Tape()), (std::vector<std::string>{" 0.0150            ENTER", "                   g P/R"}));
+    Press({43, 31, 36, 40, 43, 31, Keycode::On});  // P/R, two steps stored, P/R; ON
+    EXPECT_EQ(Lines(Calc.Tape()),
+              (std::vector<std::string>{" 0.0150            ENTER", "                   g P/R"}));
 }
 
 TEST_F(TapeSession, ClearEmptiesTheTapeAndTellsTheWindow) {
@@ -145,7 +146,8 @@ TEST_F(TapeFile, SaveAsWritesTheTapeAsText) {
     ASSERT_TRUE(machine.Calc.SaveTapeAs((Folder / "tape.txt").string()));
     EXPECT_EQ(TempDirectory::Read(Folder / "tape.txt"), machine.Calc.Tape().Text());
     EXPECT_FALSE(machine.Calc.SaveTapeAs((Folder / "no-such-folder" / "tape.txt").string()));
-    EXPECT_TRUE(machine.Host.Messages.back().starts_with("Cannot create file")) << machine.Host.Messages.back();
+    EXPECT_TRUE(machine.Host.Messages.back().starts_with("Cannot create file"))
+        << machine.Host.Messages.back();
 }
 
 }  // namespace

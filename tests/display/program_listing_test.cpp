@@ -33,7 +33,8 @@ std::vector<std::string> AcceptedStepTexts() {
         longer.reserve(sequences.size() * keys.size());
         for (const auto& sequence : sequences) {
             for (const int key : keys) {
-                std::string text = sequence.empty() ? std::to_string(key) : sequence + ' ' + std::to_string(key);
+                std::string text =
+                    sequence.empty() ? std::to_string(key) : sequence + ' ' + std::to_string(key);
                 if (DecodeKeycodes(text, '.').Number >= 0) accepted.push_back(text);
                 longer.push_back(std::move(text));
             }
@@ -94,11 +95,14 @@ INSTANTIATE_TEST_SUITE_P(
                       AcceptedLine{"001 1", "1"}, AcceptedLine{"001-  5   5", "5"}, AcceptedLine{"-", "30"},
                       AcceptedLine{"001 -", "30"}, AcceptedLine{"STO RAN#", "44 36"},
                       AcceptedLine{"f RAN#  # a comment", "42 36"}, AcceptedLine{"ENTER # a comment", "36"},
-                      AcceptedLine{"\xEF\xBB\xBF" "36\r\n", "36"}, AcceptedLine{"26 1", "26 1"},
-                      AcceptedLine{"44 42 36", "44 42 36"}));
+                      AcceptedLine{"\xEF\xBB\xBF"
+                                   "36\r\n",
+                                   "36"},
+                      AcceptedLine{"26 1", "26 1"}, AcceptedLine{"44 42 36", "44 42 36"}));
 
 TEST(ProgramListing, BlankLinesAndCommentsAreIgnored) {
-    const ListingReading reading = ReadListing("# Oskel program: x\n\n   \n# 001 36\n001 36\n\n002 40 # add\n");
+    const ListingReading reading =
+        ReadListing("# Oskel program: x\n\n   \n# 001 36\n001 36\n\n002 40 # add\n");
     ASSERT_FALSE(reading.Failed()) << reading.Failure;
     EXPECT_EQ(reading.Lines, (std::vector<std::string>{"36", "40"}));
 }
@@ -120,19 +124,22 @@ TEST_P(RefusedListings, NameTheLineAndKeepNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachFault, RefusedListings,
-    ::testing::Values(
-        RefusedListing{"36\nhello\n40", 2, "Line 2: no program step: \"hello\""},
-        RefusedListing{"36\n42 21\n", 2, "Line 2: no program step: \"42 21\""},     // incomplete
-        RefusedListing{"36\n42 21 11 GSB A\n", 2, "Line 2: no program step: \"42 21 11 GSB A\""},  // disagree
-        RefusedListing{"001 36\n003 40\n", 2, "Line 2: step 002 expected: \"003 40\""},
-        RefusedListing{"001 36\n001 40\n", 2, "Line 2: step 002 expected: \"001 40\""},
-        RefusedListing{"000- 36\n", 1, "Line 1: step 001 expected: \"000- 36\""},
-        RefusedListing{"36\n99999999999999999999999- 36\n", 2,
-                       "Line 2: step 002 expected: \"99999999999999999999999- 36\""},
-        RefusedListing{"001-\n", 1, "Line 1: no program step: \"001-\""},
-        RefusedListing{"RAN #\n", 1, "Line 1: no program step: \"RAN #\""},
-        RefusedListing{"05\n", 1, "Line 1: no program step: \"05\""},
-        RefusedListing{std::string_view("36\n4\0" "0\n", 7), 2, "Line 2: no program step: \"4\""}));
+    ::testing::Values(RefusedListing{"36\nhello\n40", 2, "Line 2: no program step: \"hello\""},
+                      RefusedListing{"36\n42 21\n", 2, "Line 2: no program step: \"42 21\""},  // incomplete
+                      RefusedListing{"36\n42 21 11 GSB A\n", 2,
+                                     "Line 2: no program step: \"42 21 11 GSB A\""},  // disagree
+                      RefusedListing{"001 36\n003 40\n", 2, "Line 2: step 002 expected: \"003 40\""},
+                      RefusedListing{"001 36\n001 40\n", 2, "Line 2: step 002 expected: \"001 40\""},
+                      RefusedListing{"000- 36\n", 1, "Line 1: step 001 expected: \"000- 36\""},
+                      RefusedListing{"36\n99999999999999999999999- 36\n", 2,
+                                     "Line 2: step 002 expected: \"99999999999999999999999- 36\""},
+                      RefusedListing{"001-\n", 1, "Line 1: no program step: \"001-\""},
+                      RefusedListing{"RAN #\n", 1, "Line 1: no program step: \"RAN #\""},
+                      RefusedListing{"05\n", 1, "Line 1: no program step: \"05\""},
+                      RefusedListing{std::string_view("36\n4\0"
+                                                      "0\n",
+                                                      7),
+                                     2, "Line 2: no program step: \"4\""}));
 
 TEST(ProgramListing, EveryStepTextTheDecoderTakesComesBackByteForByte) {
     std::vector<std::string> program;
@@ -149,7 +156,8 @@ TEST(ProgramListing, RandomProgramsComeBackByteForByte) {
     std::mt19937 random(18);
     for (int program = 0; program < 50; ++program) {
         std::vector<std::string> lines(std::uniform_int_distribution<std::size_t>(0, 1200)(random));
-        for (auto& line : lines) line = texts[std::uniform_int_distribution<std::size_t>(0, texts.size() - 1)(random)];
+        for (auto& line : lines)
+            line = texts[std::uniform_int_distribution<std::size_t>(0, texts.size() - 1)(random)];
         EXPECT_EQ(RoundTrip(lines), lines);
     }
 }

@@ -190,7 +190,8 @@ private slots:
         Load(SmallProgram);
         QGuiApplication::clipboard()->setText("001- f LBL B\n002- nonsense\n");
         Window->PasteListing1->trigger();
-        QCOMPARE(Machine->Messages, QStringList{"Cannot paste the listing. Line 2: no program step: \"002- nonsense\""});
+        QCOMPARE(Machine->Messages,
+                 QStringList{"Cannot paste the listing. Line 2: no program step: \"002- nonsense\""});
         QCOMPARE(Steps().rowCount(), SmallProgram.size());
         QGuiApplication::clipboard()->setText("f LBL B\n g RTN # the end\n");
         Window->PasteListing1->trigger();

@@ -21,8 +21,14 @@ namespace oskel::ui {
 namespace {
 
 const QStringList SessionLines{
-    " 2.0000            ENTER", " 3.0000                +", " 5.0000 ***", "                     SIN",
-    " 0.0872 ***",              " 0.0000              1/x", "  Error 0  ",  " 3.0000            GSB A",
+    " 2.0000            ENTER",
+    " 3.0000                +",
+    " 5.0000 ***",
+    "                     SIN",
+    " 0.0872 ***",
+    " 0.0000              1/x",
+    "  Error 0  ",
+    " 3.0000            GSB A",
     " 6.0000 ***",
 };
 
@@ -113,7 +119,9 @@ private slots:
         dialogs.SetSaveNameSource(Answer(Path("program")));
         menu.Exportlisting1->trigger();
         const QByteArray listing = ReadFile(Path("program.txt"));
-        QCOMPARE(listing, QByteArray("# Oskel program: (pasted)\n001  42 21 11    f LBL A\n002  44 48 3     STO .3\n"));
+        QCOMPARE(
+            listing,
+            QByteArray("# Oskel program: (pasted)\n001  42 21 11    f LBL A\n002  44 48 3     STO .3\n"));
         // The program window's item exports the same text, after asking to replace the file.
         bool asked = false;
         dialogs.SetOverwriteQuestion([&](QWidget*, const QString&) { return asked = true; });
@@ -128,7 +136,8 @@ private slots:
         dialogs.SetOpenNameSource(Answer(bad.fileName()));
         menu.Importlisting1->trigger();
         QCOMPARE(main.Boxes.size(), 1);
-        QVERIFY2(main.Boxes[0].endsWith("Line 2: no program step: \"002 nonsense\""), qPrintable(main.Boxes[0]));
+        QVERIFY2(main.Boxes[0].endsWith("Line 2: no program step: \"002 nonsense\""),
+                 qPrintable(main.Boxes[0]));
         QCOMPARE(main.State().Program.size(), 2u);  // nothing was loaded
 
         main.Press({Keycode::G, Keycode::RunStop, 1, Keycode::G, Keycode::RunStop});  // a third step
