@@ -20,7 +20,7 @@ const std::vector<MnemonicRow>& MnemonicRows();
 std::string_view Mnemonic(std::string_view programLine);
 
 // A key sequence as the paper tape prints it: its mnemonic without trailing blanks, the name
-// of a key that is never stored as a step ("g BST", "f USER"), or else its keycodes.
+// of a key the program window shows no mnemonic for ("g BST", "f A"), or else its keycodes.
 std::string KeyMnemonic(std::string_view keycodes);
 
 }  // namespace oskel

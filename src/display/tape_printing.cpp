@@ -48,6 +48,15 @@ std::string Calculator::TapeNumber() {
     return text;
 }
 
+// In USER mode the keys A .. E run their labels, and f gives their functions.
+std::string Calculator::TapeKeyName(std::string_view keys) const {
+    if (UserMode && keys.size() == 2 && keys >= "11" && keys <= "15")
+        return std::string(1, "ABCDE"[keys[1] - '1']);
+    if (UserMode && keys.size() == 5 && keys.starts_with("42 1") && keys.back() >= '1' && keys.back() <= '5')
+        return KeyMnemonic(keys.substr(3));
+    return KeyMnemonic(keys);
+}
+
 // The keys of number entry print nothing of their own: the number prints with the key
 // that ends its entry.
 Calculator::TapeMark Calculator::PrintKeyOnTape(int number) {
@@ -61,7 +70,7 @@ Calculator::TapeMark Calculator::PrintKeyOnTape(int number) {
     std::string_view keys = TrimmedKeycodes(KeyBuffer);
     // A key that ends an exponent stands last in the sequence of the exponent's keys.
     if (keys.starts_with("26 ")) keys.remove_prefix(keys.rfind(' ') + 1);
-    PrintOnTape(TapeKeyLine(keying ? TapeNumber() : std::string(), KeyMnemonic(keys)));
+    PrintOnTape(TapeKeyLine(keying ? TapeNumber() : std::string(), TapeKeyName(keys)));
     return {.Printed = true,
             .X = Registers[0],
             .LastX = LastX,

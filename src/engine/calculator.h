@@ -359,6 +359,7 @@ private:
     void PrintRunEndOnTape();
     void PrintOnTape(std::string line);
     std::string TapeNumber();
+    std::string TapeKeyName(std::string_view keys) const;
     void ReadTapeFile();
     void WriteTapeFile();
     PaperTape TapeRoll;

@@ -65,6 +65,16 @@ TEST_F(TapeSession, ProgramModeNumberEntryAndOnPrintNothing) {
               (std::vector<std::string>{" 0.0150            ENTER", "                   g P/R"}));
 }
 
+TEST_F(TapeSession, LabelKeysPrintAsTheyActInAndOutOfUserMode) {
+    ASSERT_TRUE(Calc.PasteListing("f LBL A\n1\n+\ng RTN\n"));
+    Press({42, 11, 42, 45, 11, 42, 11, 42, 45});  // f A, USER, A, f √x, USER
+    const std::vector<std::string> keys{"f A", "f USER", "A", "sqrt", "f USER"};
+    std::vector<std::string> printed;
+    for (const auto& line : Calc.Tape().Lines())
+        if (!line.ends_with("***")) printed.push_back(line.substr(line.find_first_not_of(' ')));
+    EXPECT_EQ(printed, keys);
+}
+
 TEST_F(TapeSession, ClearEmptiesTheTapeAndTellsTheWindow) {
     Press({2, Keycode::Enter});
     const int resets = Host.Resets;
