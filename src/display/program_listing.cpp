@@ -15,6 +15,7 @@
 namespace oskel {
 namespace {
 
+constexpr std::size_t MostKeycodes = 4;
 constexpr std::size_t KeycodeColumnWidth = 10;  // "44 40 48 3", the longest keycode string
 constexpr std::string_view ColumnGap = "  ";
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
@@ -87,7 +88,8 @@ std::optional<std::string> StepOf(std::string_view text) {
     const std::span<const std::string_view> all(tokens);
     std::optional<std::string> step;
     if (tokens.empty()) return step;
-    for (std::size_t split = 0; split <= tokens.size(); ++split) {
+    // A keycode string has at most four keycodes: a long line costs no more than a short one.
+    for (std::size_t split = 0; split <= std::min(tokens.size(), MostKeycodes); ++split) {
         const auto keycodes = KeycodeString(all.first(split));
         const auto named = MnemonicKeycodes(all.subspan(split));
         if ((split > 0 && !keycodes) || (split < tokens.size() && !named)) continue;
@@ -113,16 +115,22 @@ NumberedLine SplitStepNumber(std::string_view line) {
         digits >= 3 && (digits == line.size() || Blanks.find(line[digits]) != std::string_view::npos);
     if (!dash && !blank) return {std::nullopt, line};
     std::size_t step = 0;
-    const auto [end, error] = std::from_chars(line.data(), line.data() + digits, step);
     // A number too large for any program is as far out of order as any other.
-    if (error != std::errc()) step = std::numeric_limits<std::size_t>::max();
-    (void)end;
+    if (std::from_chars(line.data(), line.data() + digits, step).ec != std::errc())
+        step = std::numeric_limits<std::size_t>::max();
     return {step, line.substr(digits + (dash ? 1 : 0))};
 }
 
-// The line as the refusal shows it: up to a NUL, which no message can show.
+// The line as the refusal shows it: up to a NUL, which no message can show, and cut short
+// where it would not fit a message box.
 std::string Quoted(std::string_view line) {
-    return "\"" + std::string(Trimmed(line.substr(0, line.find('\0')))) + "\"";
+    constexpr std::size_t MostShown = 80;
+    const std::string_view shown = Trimmed(line.substr(0, line.find('\0')));
+    if (shown.size() <= MostShown) return "\"" + std::string(shown) + "\"";
+    std::size_t cut = MostShown;
+    while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80)
+        --cut;  // not inside a UTF-8 letter
+    return "\"" + std::string(shown.substr(0, cut)) + "...\"";
 }
 
 template <typename LineFunction>

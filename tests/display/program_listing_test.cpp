@@ -141,6 +141,14 @@ INSTANTIATE_TEST_SUITE_P(
                                                       7),
                                      2, "Line 2: no program step: \"4\""}));
 
+TEST(ProgramListing, AHugeLineIsRefusedWithoutDelay) {
+    std::string line;
+    for (int word = 0; word < 200'000; ++word) line += "f ";
+    const ListingReading reading = ReadListing("36\n" + line + "\n");
+    EXPECT_EQ(reading.FailureLine, 2u);
+    EXPECT_EQ(reading.Failure, "Line 2: no program step: \"" + line.substr(0, 80) + "...\"");
+}
+
 TEST(ProgramListing, EveryStepTextTheDecoderTakesComesBackByteForByte) {
     std::vector<std::string> program;
     for (const auto& row : MnemonicRows()) program.push_back(row.Keycodes);
