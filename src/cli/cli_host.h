@@ -14,6 +14,8 @@ public:
     std::function<void(const std::string&)> OnMessageBox;
     // Messages on the display (errors, prefix, step previews), once the display shows them.
     std::function<void(const std::string&)> OnDisplayMessage;
+    // Each line the paper tape prints.
+    std::function<void(const std::string&)> OnTapeLine;
 
     void ShowMessage(const std::string& text) override {
         HeadlessHost::ShowMessage(text);
@@ -22,6 +24,9 @@ public:
     void MessageShown(const std::string& text) override {
         HeadlessHost::MessageShown(text);
         if (OnDisplayMessage) OnDisplayMessage(text);
+    }
+    void TapePrinted(const std::string& line) override {
+        if (OnTapeLine) OnTapeLine(line);
     }
 };
 

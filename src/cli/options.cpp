@@ -83,6 +83,13 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--load", options.LoadFile, "load a program file before the keys")->option_text("FILE");
     app.add_option("--save", options.SaveFile, "save the program to a file after the keys")
         ->option_text("FILE");
+    app.add_option("--import", options.ImportFile, "load a program listing before the keys")
+        ->option_text("FILE");
+    app.add_option(
+           "--export", options.ExportFile,
+           "write the program's listing after the keys (\"-\": to standard output, in place of the display)")
+        ->option_text("FILE");
+    app.add_flag("--tape", options.Tape, "print the paper tape's lines to standard error as they print");
     app.add_option("--state-dir", options.StateDirectory,
                    "read the state file from DIR at start, write it at the end (DIR is made if need be)")
         ->check(SomeDirectory)

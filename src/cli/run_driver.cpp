@@ -78,7 +78,7 @@ int RunCli(const CliOptions& options) {
     }
     // Files are written before the report, so that its messages tell a failed write.
     const bool written = session.Finish();
-    if (!interactive) PrintResult(session, options.Json, std::cout);
+    if (!interactive && !options.ExportsToStandardOutput()) PrintResult(session, options.Json, std::cout);
     if (!badKey.empty()) return UsageFailure;
     return written ? 0 : FileFailure;
 }

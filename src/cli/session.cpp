@@ -18,6 +18,7 @@ CliSession::CliSession(const CliOptions& options) : Options(options), Interrupts
             std::cerr << " (" << Calc.LastFileError().message() << ')';
         std::cerr << '\n';
     };
+    if (options.Tape) Host.OnTapeLine = [](const std::string& line) { std::cerr << line << '\n'; };
 }
 
 bool CliSession::Start() {
@@ -27,7 +28,8 @@ bool CliSession::Start() {
     Calc.FormShow();
     if (Options.RadixMark == ',') Calc.RadixmarkComma1Click();
     if (Options.RadixMark == '.') Calc.RadixMarkDot1Click();
-    return !Options.LoadFile || Calc.LoadProgram(*Options.LoadFile);
+    if (Options.LoadFile && !Calc.LoadProgram(*Options.LoadFile)) return false;
+    return !Options.ImportFile || Calc.ImportListing(*Options.ImportFile);
 }
 
 namespace {
@@ -86,6 +88,10 @@ void CliSession::ReportDisplayMessages(std::function<void(const std::string&)> r
 bool CliSession::Finish() {
     bool written = true;
     if (Options.SaveFile) written = Calc.SaveProgram(*Options.SaveFile) && written;
+    if (Options.ExportsToStandardOutput())
+        std::cout << Calc.ListingText();
+    else if (Options.ExportFile)
+        written = Calc.ExportListing(*Options.ExportFile) && written;
     if (Options.StateDirectory) written = Calc.SaveOskel() && written;
     return written;
 }

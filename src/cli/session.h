@@ -19,8 +19,8 @@ public:
     CliSession(const CliSession&) = delete;
     CliSession& operator=(const CliSession&) = delete;
 
-    // Separator, state file, radix mark, program file. False when the program file
-    // could not be loaded (the message box says why).
+    // Separator, state file, radix mark, program file, program listing. False when the
+    // program file or the listing could not be loaded (the message box says why).
     bool Start();
     // Clicks one key and lets a program run it starts go on to its end, or until Ctrl-C
     // stops it. Does nothing once the session has ended.
@@ -35,7 +35,7 @@ public:
     void ReportDisplayMessages(std::function<void(const std::string&)> report);
     // Whether ON or Ctrl-C has ended the session: later keys are not pressed.
     bool Closed() const { return Host.Closed || Ended; }
-    // Writes the program file and the state file as asked. False when one could not be
+    // Writes the program file, the listing and the state file as asked. False when one could not be
     // written (the message box says why).
     bool Finish();
 

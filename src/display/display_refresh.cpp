@@ -33,6 +33,7 @@ void Calculator::dShow(std::string_view text) {
 }
 
 void Calculator::Display() {
+    PrintRunEndOnTape();
     if (OperatingMode == ProgramMode) {
         ShowProgramStepLine();
     } else {
@@ -48,13 +49,17 @@ void Calculator::Display() {
     HostRef.DisplayChanged();
 }
 
-void Calculator::ShowNumber() {
+TRDisplay::RefreshSettings Calculator::NumberDisplaySettings() const {
     const bool editing = EntryInProgress && !EntryText.empty();
-    RDisplay1.Assign({.RadixLength = DisplayDigits,
-                      .RadixMark = RadixMark == '.' ? TRadixMarks::rmDot : TRadixMarks::rmComma,
-                      .Format = FormatOf(Format()),
-                      .Editing = editing,
-                      .Input = editing ? EntryText : GeneralNumberText(Registers[0], 15, DecimalSeparator)});
+    return {.RadixLength = DisplayDigits,
+            .RadixMark = RadixMark == '.' ? TRadixMarks::rmDot : TRadixMarks::rmComma,
+            .Format = FormatOf(Format()),
+            .Editing = editing,
+            .Input = editing ? EntryText : GeneralNumberText(Registers[0], 15, DecimalSeparator)};
+}
+
+void Calculator::ShowNumber() {
+    RDisplay1.Assign(NumberDisplaySettings());
     if (OperatingMode == Running || !ExponentEntry) return;
     WriteCharacter(Lcd, ExponentFieldStart, ' ');
     WriteCharacter(Lcd, ExponentFieldStart + 1, ' ');

@@ -30,6 +30,7 @@ void Calculator::Error(const std::string& text) {
     EnableTimer1(false);
     dShow(text);
     HostRef.MessageShown(text);
+    PrintOnTape(text);
     const std::uint64_t message = ++ErrorsShown;
     ShowingError = message;
     Delay(ErrorMilliseconds);
@@ -79,6 +80,7 @@ void Calculator::fPrefix() {
     text += "0000000000";
     dShow(text);
     HostRef.MessageShown(text.substr(0, 11));
+    PrintOnTape(text.substr(0, 11));
     Delay(PrefixMilliseconds);
     EndOperation();
 }

@@ -132,6 +132,15 @@ constexpr Single Singles[] = {
     {"43 40", "g x=0"},
 };
 
+// Keys the program window shows no mnemonic for: those that act at once and are never
+// stored as steps (SST has its row above), and the label keys f A .. f E.
+constexpr Single KeyNames[] = {
+    {"35", "<-"},        {"41", "ON"},       {"42 33", "f CLEAR PRGM"}, {"42 35", "f CLEAR PREFIX"},
+    {"42 45", "f USER"}, {"43 21", "g BST"}, {"43 31", "g P/R"},        {"43 45", "g MEM"},
+    {"42 11", "f A"},    {"42 12", "f B"},   {"42 13", "f C"},          {"42 14", "f D"},
+    {"42 15", "f E"},
+};
+
 // Family members whose mnemonic has always carried a trailing blank.
 constexpr std::string_view TrailingBlank[] = {"32 3", "32 7", "44 2"};
 
@@ -189,6 +198,15 @@ std::string_view Mnemonic(std::string_view programLine) {
     }();
     const auto found = texts.find(programLine);
     return found != texts.end() ? found->second : std::string_view();
+}
+
+std::string KeyMnemonic(std::string_view keycodes) {
+    std::string_view text = Mnemonic(keycodes);
+    if (text.empty()) {
+        const auto name = std::ranges::find(KeyNames, keycodes, &Single::Keycodes);
+        text = name != std::end(KeyNames) ? name->Text : keycodes;
+    }
+    return std::string(text.substr(0, text.find_last_not_of(' ') + 1));
 }
 
 }  // namespace oskel

@@ -19,4 +19,8 @@ const std::vector<MnemonicRow>& MnemonicRows();
 // "GSB A"); an empty view for any other line. The view stays valid for the life of the program.
 std::string_view Mnemonic(std::string_view programLine);
 
+// A key sequence as the paper tape prints it: its mnemonic without trailing blanks, the name
+// of a key the program window shows no mnemonic for ("g BST", "f A"), or else its keycodes.
+std::string KeyMnemonic(std::string_view keycodes);
+
 }  // namespace oskel

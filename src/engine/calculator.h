@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "display/display_model.h"
+#include "display/paper_tape.h"
 #include "display/register_view.h"
 #include "display/trdisplay.h"
 #include "engine/failure_report.h"
@@ -80,6 +81,17 @@ public:
     bool LoadProgram(const std::string& path);
     bool SaveProgram(const std::string& path);
     bool SaveOskel();
+    // Program listings (see program_listing.h): the program's listing, written to a file,
+    // read from a file ("/dev/stdin" reads standard input) or from a pasted text. A listing
+    // with a line that is no step is refused with that line and changes nothing.
+    std::string ListingText() const;
+    bool ExportListing(const std::string& path);
+    bool ImportListing(const std::string& path);
+    bool PasteListing(std::string_view text);
+    // The paper tape: kept in "Oskel-tape.txt" in the state folder beside the state file.
+    const PaperTape& Tape() const { return TapeRoll; }
+    void ClearTape();
+    bool SaveTapeAs(const std::string& path);
     // Why the last of those three failed; nothing after a success.
     std::error_code LastFileError() const { return FileError; }
 
@@ -316,6 +328,8 @@ private:
     bool LineInProgress = false;
 
     // Display and messages
+    // How the display shows X: as keyed while a number is keyed, else in the display format.
+    TRDisplay::RefreshSettings NumberDisplaySettings() const;
     void ShowNumber();
     void ShowProgramStepLine();
     // Each Error message has its own number; ShowingError is the one on the display (0: none).
@@ -328,6 +342,31 @@ private:
     DisplayModel Lcd;
     TRDisplay RDisplay1;
     std::uint32_t RandomSeed = 0;  // RAN#: 32-bit linear congruential generator
+
+    // Program listings
+    void TakeProgram(std::vector<std::string> lines, std::string name);
+
+    // Paper tape: key lines are printed before the operation, so that its messages follow
+    // them; a result after it, or at the end of the run the key started.
+    struct TapeMark {
+        bool Printed = false;  // false for the keys of number entry
+        double X = 0;
+        double LastX = 0;
+        std::string Format;
+        std::uint64_t Errors = 0;
+    };
+    TapeMark PrintKeyOnTape(int number);
+    void PrintResultOnTape(const TapeMark& before);
+    void PrintRunEndOnTape();
+    void PrintOnTape(std::string line);
+    std::string TapeNumber();
+    std::string TapeKeyName(std::string_view keys) const;
+    void ReadTapeFile();
+    void WriteTapeFile();
+    PaperTape TapeRoll;
+    TRDisplay TapeFormatter;
+    bool TapeAwaitsRunEnd = false;
+    bool TapeFileRefused = false;  // a tape file that could not be read is never written over
 
     // State file
     void RefreshAfterStateRead(bool programLinesChanged);

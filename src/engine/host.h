@@ -50,6 +50,10 @@ public:
     virtual void UpdateFrmProg(bool /*full*/) {}
     // The three inspector windows are hidden and their menu checks cleared (Reinit).
     virtual void HideInspectorWindows() {}
+    // The paper tape printed a line (its oldest line may have gone), or changed as a whole
+    // (cleared, read at start).
+    virtual void TapePrinted(const std::string& /*line*/) {}
+    virtual void TapeReset() {}
     // The radix-mark menu items show which mark is in use.
     virtual void SetRadixMarkChecks(char /*radixMark*/) {}
 

@@ -137,7 +137,11 @@ void Calculator::CarryOut(int number, bool runWasInProgress) {
         else
             Execute(number);
     } else if (!(number == Keycode::RunStop && runWasInProgress)) {
+        const TapeMark tape = PrintKeyOnTape(number);
         Execute(number);  // R/S pressed during a run only ends it
+        PrintResultOnTape(tape);
+    } else {
+        PrintRunEndOnTape();
     }
     // A key pressed while the operation's error message showed has been handled in full
     // and may have begun a sequence of its own: leave it be.

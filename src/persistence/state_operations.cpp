@@ -39,7 +39,10 @@ bool Calculator::SaveOskel() {
             fs::create_directories(path.parent_path(), error);
             FileError = old.File.Save(path);
         }
-        if (!FileError) return true;
+        if (!FileError) {
+            WriteTapeFile();
+            return true;
+        }
         HostRef.ShowMessage(std::string(UnableToWriteText) + path.string());
         return false;
     });
@@ -55,6 +58,7 @@ void Calculator::GetPrevState() {
         file = std::move(read.File);
     }
     ReadState(file, DecimalSeparator, *this);
+    ReadTapeFile();
     RefreshAfterStateRead(hadProgram || !Program.empty());
 }
 

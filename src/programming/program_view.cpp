@@ -1,6 +1,7 @@
 #include "programming/program_view.h"
 
 #include "display/mnemonic_table.h"
+#include "display/program_listing.h"
 #include "display/step_display_table.h"
 
 namespace oskel {
@@ -26,16 +27,7 @@ std::string ProgramView::FlagCell(int flag) const {
 }
 
 std::string ProgramView::Listing() const {
-    std::string text;
-    for (int row = 0; row < RowCount(); ++row) {
-        const ProgramRow step = Row(row);
-        text += step.Step + ' ' + step.Line;
-        if (!step.Mnemonic.empty()) (text += "    ") += step.Mnemonic;
-        // A mnemonic may end in a blank; a listing line does not.
-        text.erase(text.find_last_not_of(' ') + 1);
-        text += '\n';
-    }
-    return text;
+    return ProgramListing(Lines, Name);
 }
 
 }  // namespace oskel

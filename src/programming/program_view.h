@@ -35,7 +35,7 @@ public:
     std::string FlagCell(int flag) const;
     const std::string& ProgramName() const { return Name; }
 
-    // The whole program as text, one step per line: step number, keycodes and mnemonic.
+    // The program's listing (see program_listing.h), as export writes it.
     std::string Listing() const;
 
 private:

@@ -31,6 +31,7 @@ void Calculator::Timer1Timer() {
     if (Program.empty()) {
         EnableTimer1(false);
         OperatingMode = RunMode;
+        PrintRunEndOnTape();
         return;
     }
     if (ShowRunningMessage) {

@@ -1,6 +1,7 @@
 #include "ui/frm_prog_mem.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QStatusBar>
@@ -67,9 +68,12 @@ void TfrmProgMem::BuildStepGrid(QWidget* mainWindow) {
     for (int column = 0; const int width : {StepColumnWidth, 70, 80}) grid.setColumnWidth(column++, width);
     // Only a press by the user moves the pointer; resetting the model selects nothing.
     connect(&grid, &QTableView::pressed, this, [this](const QModelIndex& index) { SelectRow(index.row()); });
-    auto* copy = new QAction(QStringLiteral("Copy listing"), &grid);
-    connect(copy, &QAction::triggered, this, &TfrmProgMem::CopyListing);
-    grid.addAction(copy);
+    CopyListing1 = new QAction(QStringLiteral("Copy listing"), &grid);
+    PasteListing1 = new QAction(QStringLiteral("Paste listing"), &grid);
+    ExportListing1 = new QAction(QStringLiteral("Export listing ..."), &grid);
+    connect(CopyListing1, &QAction::triggered, this, &TfrmProgMem::CopyListing);
+    connect(PasteListing1, &QAction::triggered, this, &TfrmProgMem::PasteListing);
+    grid.addActions({CopyListing1, PasteListing1, ExportListing1});
     grid.setContextMenuPolicy(Qt::ActionsContextMenu);
     ReturnFocusOnLeave(grid, mainWindow);
 }
@@ -132,6 +136,11 @@ QString TfrmProgMem::ProgramNameShown() const {
 
 void TfrmProgMem::CopyListing() {
     Host.SetClipboardText(Calc.ProgramWindow().Listing());
+}
+
+void TfrmProgMem::PasteListing() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    Calc.PasteListing(clipboard != nullptr ? clipboard->text().toStdString() : std::string());
 }
 
 void TfrmProgMem::showEvent(QShowEvent* event) {

@@ -4,6 +4,7 @@
 
 #include "ui/tool_window.h"
 
+class QAction;
 class QLabel;
 class QTableView;
 class QTableWidget;
@@ -28,6 +29,11 @@ public:
     void UpdateMe(bool full);
 
     QTableView& grdProg() const { return *StepGrid; }
+    // The step grid's context menu: "Copy listing", "Paste listing" and "Export listing ...",
+    // which the window that asks for the file name connects to.
+    QAction* CopyListing1 = nullptr;
+    QAction* PasteListing1 = nullptr;
+    QAction* ExportListing1 = nullptr;
     QTableWidget& grdFlags() const { return *FlagStrip; }
     ProgramTableModel& Steps() const { return *StepModel; }
     // The status bar's second panel.
@@ -43,6 +49,7 @@ private:
     void SelectRow(int row);
     void FitStepColumn();
     void CopyListing();
+    void PasteListing();
 
     Calculator& Calc;
     QtHost& Host;

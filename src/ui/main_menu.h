@@ -20,8 +20,11 @@ public:
     QAction* const ShowRegisters1;
     QAction* const ShowMemory1;
     QAction* const ShowProgrammemory1;
+    QAction* const ShowTape1;
     QAction* const Loadprogram1;
     QAction* const Saveprogramas1;
+    QAction* const Exportlisting1;
+    QAction* const Importlisting1;
     QAction* const ShowRunning1;
     QAction* const Reinit1;
     QActionGroup* const RadixMarks;

@@ -22,8 +22,10 @@
 #include "ui/frm_mem.h"
 #include "ui/frm_prog_mem.h"
 #include "ui/frm_registers.h"
+#include "ui/frm_tape.h"
 #include "ui/help_context.h"
 #include "ui/help_window.h"
+#include "ui/listing_dialogs.h"
 #include "ui/main_menu.h"
 #include "ui/menu_button.h"
 #include "ui/pc_key_map.h"
@@ -136,7 +138,11 @@ void TfrmMain::CreateToolWindows() {
     frmMem = new TfrmMem(Calc, AppHost, this);
     frmRegisters = new TfrmRegisters(Calc, AppHost, this);
     frmProgMem = new TfrmProgMem(Calc, AppHost, this);
+    frmTape = new TfrmTape(Calc, AppHost, this);
     ProgramFiles = std::make_unique<ProgramFileDialogs>(Calc, this);
+    Listings = std::make_unique<ListingDialogs>(Calc, this);
+    connect(frmProgMem->ExportListing1, &QAction::triggered, this, &TfrmMain::Exportlisting1Click);
+    connect(frmTape->SaveAs1, &QAction::triggered, this, [this] { Listings->SaveTapeAs1Click(); });
     for (const auto& [window, section] : ToolWindows()) {
         window->setObjectName(section);
         if (!Placements.Restore(*window, section)) Unplaced.append(window);
@@ -154,6 +160,7 @@ void TfrmMain::PlaceNewToolWindows() {
         QPoint wanted(main.right() + Gap, main.top());
         if (window == frmMem) wanted.ry() += FrameHeight(*frmRegisters) + Gap;
         if (window == frmProgMem) wanted.setX(main.left() - Gap - window->frameGeometry().width());
+        if (window == frmTape) wanted = QPoint(main.left(), main.bottom() + Gap);
         window->move(
             PlacementStore::OnScreenPosition(QRect(wanted, window->frameGeometry().size()), ScreenAreas()));
     }
@@ -163,7 +170,8 @@ void TfrmMain::PlaceNewToolWindows() {
 QList<std::pair<QWidget*, QString>> TfrmMain::ToolWindows() const {
     return {{frmRegisters, QStringLiteral("frmRegisters")},
             {frmMem, QStringLiteral("frmMem")},
-            {frmProgMem, QStringLiteral("frmProgMem")}};
+            {frmProgMem, QStringLiteral("frmProgMem")},
+            {frmTape, QStringLiteral("frmTape")}};
 }
 
 void TfrmMain::Start() {
@@ -198,8 +206,11 @@ void TfrmMain::ConnectMenu() {
         {menu.ShowRegisters1, &TfrmMain::ShowRegisters1Click},
         {menu.ShowMemory1, &TfrmMain::ShowMemory1Click},
         {menu.ShowProgrammemory1, &TfrmMain::ShowProgrammemory1Click},
+        {menu.ShowTape1, &TfrmMain::ShowTape1Click},
         {menu.Loadprogram1, &TfrmMain::Loadprogram1Click},
         {menu.Saveprogramas1, &TfrmMain::Saveprogramas1Click},
+        {menu.Exportlisting1, &TfrmMain::Exportlisting1Click},
+        {menu.Importlisting1, &TfrmMain::Importlisting1Click},
         {menu.ShowRunning1, &TfrmMain::ShowRunning1Click},
         {menu.Reinit1, &TfrmMain::Reinit1Click},
         {menu.RadixmarkComma1, &TfrmMain::RadixmarkComma1Click},
@@ -218,8 +229,8 @@ void TfrmMain::ConnectHost() {
     connect(&AppHost, &QtHost::CloseRequested, this, &QWidget::close);
     connect(&AppHost, &QtHost::HideRequested, this, &TfrmMain::HideApplication);
     connect(&AppHost, &QtHost::InspectorWindowsHidden, this, [this] {
-        for (QAction* item :
-             {PopupMenu1->ShowRegisters1, PopupMenu1->ShowMemory1, PopupMenu1->ShowProgrammemory1})
+        for (QAction* item : {PopupMenu1->ShowRegisters1, PopupMenu1->ShowMemory1,
+                              PopupMenu1->ShowProgrammemory1, PopupMenu1->ShowTape1})
             item->setChecked(false);
         for (const auto& [window, section] : ToolWindows()) window->hide();
     });
@@ -365,11 +376,22 @@ void TfrmMain::ShowProgrammemory1Click() {
     frmProgMem->setVisible(PopupMenu1->ShowProgrammemory1->isChecked());
 }
 
+void TfrmMain::ShowTape1Click() {
+    frmTape->setVisible(PopupMenu1->ShowTape1->isChecked());
+}
+
 void TfrmMain::Loadprogram1Click() {
     ProgramFiles->Loadprogram1Click();
 }
 void TfrmMain::Saveprogramas1Click() {
     ProgramFiles->Saveprogramas1Click();
+}
+
+void TfrmMain::Exportlisting1Click() {
+    Listings->Exportlisting1Click();
+}
+void TfrmMain::Importlisting1Click() {
+    Listings->Importlisting1Click();
 }
 
 void TfrmMain::ShowRunning1Click() {

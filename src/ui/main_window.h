@@ -21,6 +21,8 @@ class TfrmAboutR;
 class TfrmMem;
 class TfrmProgMem;
 class TfrmRegisters;
+class TfrmTape;
+class ListingDialogs;
 class TrayIcon;
 
 // How the main window is set up before it is shown.
@@ -54,6 +56,8 @@ public:
     TfrmMem& MemoryWindow() const { return *frmMem; }
     TfrmRegisters& RegistersWindow() const { return *frmRegisters; }
     TfrmProgMem& ProgramWindow() const { return *frmProgMem; }
+    TfrmTape& TapeWindow() const { return *frmTape; }
+    ListingDialogs& ListingFiles() const { return *Listings; }
     TfrmAboutR& AboutBox();  // made when first asked for: it costs start-up time
 
     DisplayPanel* const Panel2;
@@ -71,8 +75,11 @@ public slots:
     void ShowRegisters1Click();
     void ShowMemory1Click();
     void ShowProgrammemory1Click();
+    void ShowTape1Click();
     void Loadprogram1Click();
     void Saveprogramas1Click();
+    void Exportlisting1Click();
+    void Importlisting1Click();
     void ShowRunning1Click();
     void Reinit1Click();
     void RadixmarkComma1Click();
@@ -119,9 +126,11 @@ private:
     TfrmMem* frmMem = nullptr;
     TfrmRegisters* frmRegisters = nullptr;
     TfrmProgMem* frmProgMem = nullptr;
+    TfrmTape* frmTape = nullptr;
     TfrmAboutR* frmAboutR = nullptr;   // see AboutBox()
     HelpWindow* HelpViewer = nullptr;  // made when first asked for
     std::unique_ptr<ProgramFileDialogs> ProgramFiles;
+    std::unique_ptr<ListingDialogs> Listings;
     bool Hidden = false;
     bool ClosedForGood = false;
     // Where the mouse holds the window while it is dragged by hand (no system move loop).

@@ -26,6 +26,12 @@ QString AskFileName(QWidget* parent, const QString& caption, const QString& last
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
+bool AskToReplace(QWidget* parent, const QString& path) {
+    return AskToReplaceFile(parent, QStringLiteral("Save program as"), path);
+}
+
+}  // namespace
+
 QString OpenDialog(QWidget* parent, const QString& caption, const QString& lastName, const QString& filter) {
     return AskFileName(parent, caption, lastName, filter, QFileDialog::AcceptOpen);
 }
@@ -34,8 +40,8 @@ QString SaveDialog(QWidget* parent, const QString& caption, const QString& lastN
     return AskFileName(parent, caption, lastName, filter, QFileDialog::AcceptSave);
 }
 
-bool AskToReplace(QWidget* parent, const QString& path) {
-    return ShowBoxAboveToolWindows(parent, QMessageBox::Question, QStringLiteral("Save program as"),
+bool AskToReplaceFile(QWidget* parent, const QString& title, const QString& path) {
+    return ShowBoxAboveToolWindows(parent, QMessageBox::Question, title,
                                    QStringLiteral("%1 already exists.\nDo you want to replace it?")
                                        .arg(QFileInfo(path).fileName()),
                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
@@ -44,8 +50,6 @@ bool AskToReplace(QWidget* parent, const QString& path) {
 std::string NativePath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
-
-}  // namespace
 
 ProgramFileDialogs::ProgramFileDialogs(Calculator& calc, QWidget* parent)
     : Calc(calc),

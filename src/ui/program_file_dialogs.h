@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -10,6 +11,14 @@ class Calculator;
 }
 
 namespace oskel::ui {
+
+// File dialogs above the inspector windows: the name chosen, or an empty one when the
+// user cancelled. The save dialog does not ask about replacing a file; AskToReplaceFile does.
+QString OpenDialog(QWidget* parent, const QString& caption, const QString& lastName, const QString& filter);
+QString SaveDialog(QWidget* parent, const QString& caption, const QString& lastName, const QString& filter);
+bool AskToReplaceFile(QWidget* parent, const QString& title, const QString& path);
+// A file name as the calculator's file functions take it.
+std::string NativePath(const QString& path);
 
 // "Load program ..." and "Save program as ...": the file dialogs around the calculator's
 // LoadProgram and SaveProgram, which report their own failures. Each dialog offers the

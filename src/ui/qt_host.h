@@ -48,6 +48,8 @@ public:
     void UpdateFrmProg(bool full) override { emit ProgramRefreshed(full); }
     void HideInspectorWindows() override { emit InspectorWindowsHidden(); }
     void SetRadixMarkChecks(char radixMark) override { emit RadixMarkChecked(radixMark); }
+    void TapePrinted(const std::string& line) override { emit TapeLinePrinted(QString::fromStdString(line)); }
+    void TapeReset() override { emit TapeChanged(); }
     void CloseApplication() override;
     void HideApplication() override;
     void SetClipboardText(const std::string& text) override;
@@ -60,6 +62,8 @@ signals:
     void ProgramRefreshed(bool full);
     void InspectorWindowsHidden();
     void RadixMarkChecked(char radixMark);
+    void TapeLinePrinted(const QString& line);
+    void TapeChanged();
     // Queued: they arrive once control is back in the main event loop.
     void CloseRequested();
     void HideRequested();

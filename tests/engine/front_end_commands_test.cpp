@@ -102,7 +102,9 @@ TEST_F(FrontEndCommands, InspectorViewsAfterAFewKeys) {
     EXPECT_EQ(program.CurrentRow(), 2);
     EXPECT_EQ(program.FlagCell(3), " ");  // SF 3 is a step here, not done
     EXPECT_EQ(program.ProgramName(), "(none)");
-    EXPECT_EQ(program.Listing(), "001- 42 21 11    f LBL A\n002- 43 4 3    g SF 3\n003- 32 7    GSB 7\n");
+    EXPECT_EQ(program.Listing(),
+              "# Oskel program: (none)\n001  42 21 11    f LBL A\n002  43 4 3      g SF 3\n"
+              "003  32 7        GSB 7\n");
     Press({G, 31, G, 4, 3});  // run mode: SF 3
     EXPECT_EQ(Calc.ProgramWindow().FlagCell(3), "3");
 }

@@ -15,6 +15,7 @@
 #include "ui/frm_mem.h"
 #include "ui/frm_prog_mem.h"
 #include "ui/frm_registers.h"
+#include "ui/frm_tape.h"
 #include "ui/main_menu.h"
 #include "ui/main_window.h"
 
@@ -42,7 +43,8 @@ QList<std::pair<QAction*, QWidget*>> Items(const MainWindow& main) {
     const TfrmMain& window = main.Window;
     return {{window.PopupMenu1->ShowRegisters1, &window.RegistersWindow()},
             {window.PopupMenu1->ShowMemory1, &window.MemoryWindow()},
-            {window.PopupMenu1->ShowProgrammemory1, &window.ProgramWindow()}};
+            {window.PopupMenu1->ShowProgrammemory1, &window.ProgramWindow()},
+            {window.PopupMenu1->ShowTape1, &window.TapeWindow()}};
 }
 
 }  // namespace
@@ -198,7 +200,7 @@ private slots:
     // The windows come back where they were, whether still shown at the end or not.
     void PlacesAreKeptAfterARestart() {
         const QTemporaryDir folder;
-        const QList<QPoint> places{{620, 40}, {620, 200}, {40, 400}};
+        const QList<QPoint> places{{620, 40}, {620, 200}, {40, 400}, {300, 520}};
         {
             MainWindow main(folder.path());
             for (int i = 0; const auto& [item, window] : Items(main)) {

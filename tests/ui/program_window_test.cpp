@@ -175,12 +175,29 @@ private slots:
     void CopyListingPutsTheListingOnTheClipboard() {
         Load(SmallProgram);
         const QList<QAction*> actions = Window->grdProg().actions();
-        QCOMPARE(actions.size(), 1);
+        QCOMPARE(actions.size(), 3);
         QCOMPARE(actions[0]->text(), "Copy listing");
+        QCOMPARE(actions[1]->text(), "Paste listing");
+        QCOMPARE(actions[2]->text(), "Export listing ...");
         actions[0]->trigger();
         const QString listing = QGuiApplication::clipboard()->text();
-        QCOMPARE(listing, QString::fromStdString(Machine->Calc.ProgramWindow().Listing()));
-        QVERIFY(listing.startsWith("001- 42 21 11    f LBL A\n"));
+        QCOMPARE(listing, QString::fromStdString(Machine->Calc.ListingText()));
+        QVERIFY(listing.startsWith("# Oskel program: small.prg\n001  42 21 11    f LBL A\n"));
+    }
+
+    // A pasted listing replaces the program; a bad one is refused and changes nothing.
+    void PasteListingTakesTheClipboardsListing() {
+        Load(SmallProgram);
+        QGuiApplication::clipboard()->setText("001- f LBL B\n002- nonsense\n");
+        Window->PasteListing1->trigger();
+        QCOMPARE(Machine->Messages,
+                 QStringList{"Cannot paste the listing. Line 2: no program step: \"002- nonsense\""});
+        QCOMPARE(Steps().rowCount(), SmallProgram.size());
+        QGuiApplication::clipboard()->setText("f LBL B\n g RTN # the end\n");
+        Window->PasteListing1->trigger();
+        QCOMPARE(Steps().rowCount(), 2);
+        QCOMPARE(RowTexts(0), (QStringList{"001-", "42 21 12", "f LBL B"}));
+        QCOMPARE(Window->ProgramNameShown(), "(pasted)");
     }
 
     void HundredThousandStepsAreListedAtOnce() {

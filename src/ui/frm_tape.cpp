@@ -1,0 +1,76 @@
+#include "ui/frm_tape.h"
+
+#include <QAction>
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include "engine/calculator.h"
+#include "ui/qt_host.h"
+
+namespace oskel::ui {
+
+namespace {
+
+constexpr int FirstWidth = 230;
+constexpr int FirstHeight = 260;
+
+}  // namespace
+
+TfrmTape::TfrmTape(Calculator& calc, QtHost& host, QWidget* mainWindow)
+    : ToolWindow(QStringLiteral("Tape"), mainWindow),
+      Copy1(new QAction(QStringLiteral("Copy"), this)),
+      SaveAs1(new QAction(QStringLiteral("Save as ..."), this)),
+      Clear1(new QAction(QStringLiteral("Clear"), this)),
+      Calc(calc),
+      Host(host),
+      PaperView(new QPlainTextEdit(this)) {
+    QPlainTextEdit& paper = *PaperView;
+    paper.setReadOnly(true);
+    paper.setLineWrapMode(QPlainTextEdit::NoWrap);
+    paper.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    paper.setMaximumBlockCount(static_cast<int>(PaperTape::MostLines));
+    paper.setFocusPolicy(Qt::NoFocus);
+    paper.setContextMenuPolicy(Qt::ActionsContextMenu);
+    paper.addActions({Copy1, SaveAs1, Clear1});
+    ReturnFocusOnLeave(paper, mainWindow);
+
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(PaperView);
+    resize(FirstWidth, FirstHeight);
+
+    connect(Copy1, &QAction::triggered, this, &TfrmTape::CopyText);
+    connect(Clear1, &QAction::triggered, this, [this] { Calc.ClearTape(); });
+    connect(&host, &QtHost::TapeLinePrinted, this, &TfrmTape::AddLine);
+    connect(&host, &QtHost::TapeChanged, this, &TfrmTape::ShowWholeTape);
+    ShowWholeTape();
+}
+
+void TfrmTape::ShowWholeTape() {
+    QStringList lines;
+    for (const std::string& line : Calc.Tape().Lines()) lines << QString::fromStdString(line);
+    PaperView->setPlainText(lines.join(QLatin1Char('\n')));
+    PaperView->verticalScrollBar()->setValue(PaperView->verticalScrollBar()->maximum());
+}
+
+// The view drops its oldest line as the core's tape does once both hold their most lines.
+void TfrmTape::AddLine(const QString& line) {
+    if (Calc.Tape().Lines().size() == 1) return ShowWholeTape();  // no empty first line
+    PaperView->appendPlainText(line);
+}
+
+QString TfrmTape::TextToCopy() const {
+    const QTextCursor cursor = PaperView->textCursor();
+    if (!cursor.hasSelection()) return QString::fromStdString(Calc.Tape().Text());
+    // A selection ends its lines with the paragraph separator.
+    return cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
+
+void TfrmTape::CopyText() {
+    Host.SetClipboardText(TextToCopy().toStdString());
+}
+
+}  // namespace oskel::ui
