@@ -29,7 +29,7 @@ std::string ProgramView::Listing() const {
     std::string text;
     for (int row = 0; row < RowCount(); ++row) {
         const ProgramRow step = Row(row);
-        text += step.Step + ' ' + step.Line;
+        ((text += step.Step) += ' ') += step.Line;
         if (!step.Mnemonic.empty()) (text += "    ") += step.Mnemonic;
         // A mnemonic may end in a blank; a listing line does not.
         text.erase(text.find_last_not_of(' ') + 1);
