@@ -7,6 +7,7 @@
 #include "ui/app_icon.h"
 #include "ui/app_paths.h"
 #include "ui/command_line.h"
+#include "ui/leftover_saves.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -52,6 +53,7 @@ int main(int argc, char* argv[]) {
 
     oskel::ui::MainWindowSettings settings;
     settings.StateDirectory = oskel::ui::StateDirectory(commandLine.StateDirectory);
+    oskel::ui::RemoveLeftoverSaves(settings.StateDirectory);
     settings.FirstArgument = commandLine.FirstArgument;
     settings.DecimalSeparator = SystemDecimalSeparator();
 
