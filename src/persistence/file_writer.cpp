@@ -61,16 +61,30 @@ std::error_code DiskFileWriter::WriteFile(const fs::path& path, std::string_view
 namespace {
 
 constexpr int NameAttempts = 100;
+constexpr std::string_view NameSymbols = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::size_t RandomSymbols = 8;
+constexpr std::string_view TemporaryEnd = ".tmp";
+
+std::string TemporaryPrefix(std::string_view targetName) {
+    return "." + std::string(targetName) + ".";
+}
 
 // ".NAME.XXXXXXXX.tmp" beside the file, with eight random letters and digits.
 fs::path TemporaryName(const fs::path& path) {
-    constexpr std::string_view symbols = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     // Straight from the system's source: a generator state would be shared by forked copies.
     std::random_device source;
-    std::uniform_int_distribution<std::size_t> pick(0, symbols.size() - 1);
-    std::string name = "." + path.filename().string() + ".";
-    for (int i = 0; i < 8; ++i) name += symbols[pick(source)];
-    return path.parent_path() / (name + ".tmp");
+    std::uniform_int_distribution<std::size_t> pick(0, NameSymbols.size() - 1);
+    std::string name = TemporaryPrefix(path.filename().string());
+    for (std::size_t i = 0; i < RandomSymbols; ++i) name += NameSymbols[pick(source)];
+    return path.parent_path() / (name + std::string(TemporaryEnd));
+}
+
+bool IsTemporaryName(std::string_view name, std::string_view prefix) {
+    if (name.size() != prefix.size() + RandomSymbols + TemporaryEnd.size() || !name.starts_with(prefix) ||
+        !name.ends_with(TemporaryEnd))
+        return false;
+    const std::string_view random = name.substr(prefix.size(), RandomSymbols);
+    return random.find_first_not_of(NameSymbols) == std::string_view::npos;
 }
 
 // A link is followed, so that the file it names is replaced and the link stays; a link to
@@ -126,6 +140,23 @@ std::error_code ReplaceFileContent(const fs::path& target, std::string_view cont
         return failure;
     }
     return failure;
+}
+
+std::size_t RemoveLeftoverTemporaryFiles(const fs::path& folder, std::string_view targetName,
+                                         std::chrono::seconds age) {
+    const std::string prefix = TemporaryPrefix(targetName);
+    const fs::file_time_type writtenBefore = fs::file_time_type::clock::now() - age;
+    std::size_t removed = 0;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        // A link is never one of ours: the new files are created exclusively.
+        if (!IsTemporaryName(entry->path().filename().string(), prefix) || !entry->is_regular_file(ignored) ||
+            entry->is_symlink(ignored) || entry->last_write_time(ignored) >= writtenBefore || ignored)
+            continue;
+        if (fs::remove(entry->path(), ignored)) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace oskel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -37,5 +39,11 @@ public:
 // replaced.
 std::error_code ReplaceFileContent(const std::filesystem::path& target, std::string_view content,
                                    FileWriter& writer);
+
+// Removes what saves of `targetName` in `folder` left behind when they were killed before
+// their rename: plain files named as ReplaceFileContent names its new files, last written
+// more than `age` ago (a younger one may be a save going on). How many were removed.
+std::size_t RemoveLeftoverTemporaryFiles(const std::filesystem::path& folder, std::string_view targetName,
+                                         std::chrono::seconds age);
 
 }  // namespace oskel

@@ -10,9 +10,10 @@
 namespace oskel {
 
 // One row of the program listing: "001-", the line as stored, its mnemonic (may be empty).
+// The line is the view's own, good until its next capture: a line may be megabytes long.
 struct ProgramRow {
     std::string Step;
-    std::string Line;
+    std::string_view Line;
     std::string_view Mnemonic;
 
     bool operator==(const ProgramRow&) const = default;

@@ -7,6 +7,7 @@
 #include "display/screen_text.h"
 #include "ui/display_accessible.h"
 #include "ui/lcd_colours.h"
+#include "ui/plain_text.h"
 #include "ui/qt_text.h"
 #include "ui/t_digit.h"
 
@@ -37,7 +38,7 @@ const std::array<AnnunciatorPlace, 6> AnnunciatorPlaces = {{
 }};
 
 QLabel* MakeAnnunciator(const AnnunciatorPlace& place, QWidget* parent) {
-    auto* label = new QLabel(QString::fromUtf8(place.Caption), parent);
+    QLabel* label = NewPlainLabel(QString::fromUtf8(place.Caption), parent);
     label->setObjectName(QLatin1String(place.Name));
     label->setGeometry(place.Place);
     label->setAlignment(place.Alignment | Qt::AlignTop);

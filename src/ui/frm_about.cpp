@@ -1,7 +1,7 @@
 #include "ui/frm_about.h"
 
-#include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -10,6 +10,7 @@
 #include <QTextBrowser>
 
 #include "app_info.h"
+#include "ui/plain_text.h"
 #include "ui/tool_window.h"
 
 // The note is linked in from a static library, which keeps its resources only when asked.
@@ -36,15 +37,6 @@ QString AboutNote() {
     QFile note(QStringLiteral(":/about/note.html"));
     return note.open(QIODevice::ReadOnly) ? QString::fromUtf8(note.readAll()) : QString();
 }
-
-// The hourglass while the version is fetched, whatever way the fetch ends.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 
@@ -88,7 +80,7 @@ TfrmAboutR::TfrmAboutR(QWidget* parent)
 }
 
 QLabel* TfrmAboutR::AddLabel(const char* name, const QString& text, int top) {
-    auto* label = new QLabel(text, this);
+    QLabel* label = NewPlainLabel(text, this);
     label->setObjectName(QLatin1String(name));
     label->setAlignment(Qt::AlignCenter);
     label->setGeometry(LabelLeft, top, LabelWidth, LabelHeight);
@@ -102,15 +94,31 @@ void TfrmAboutR::showEvent(QShowEvent* event) {
     BitBtn2->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmAboutR::BitBtn1Click() {
-    VersionAnswer answer;
-    {
-        const WaitCursor hourglass;
-        // The box keeps answering while it waits, but not with a second check.
-        BitBtn1->setEnabled(false);
-        answer = Check.Fetch();
-        BitBtn1->setEnabled(true);
+void TfrmAboutR::hideEvent(QHideEvent* event) {
+    // Closed while the check waits: the check ends here, and its answer never shows.
+    if (Check.Running()) {
+        Check.Cancel();
+        CheckEnded();
     }
+    QDialog::hideEvent(event);
+}
+
+void TfrmAboutR::BitBtn1Click() {
+    if (Check.Running()) return;
+    BitBtn1->setEnabled(false);
+    setCursor(Qt::WaitCursor);
+    Check.Start([this](const VersionAnswer& answer) {
+        CheckEnded();
+        ShowAnswer(answer);
+    });
+}
+
+void TfrmAboutR::CheckEnded() {
+    unsetCursor();
+    BitBtn1->setEnabled(true);
+}
+
+void TfrmAboutR::ShowAnswer(const VersionAnswer& answer) {
     switch (answer.Result) {
         case VersionAnswer::Kind::Version:
             Label3->setText(answer.Text);

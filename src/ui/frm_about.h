@@ -21,7 +21,8 @@ public:
 
     explicit TfrmAboutR(QWidget* parent = nullptr);
 
-    // "Check": fetches the version document and shows its version.
+    // "Check": fetches the version document and shows its version when it comes; the box
+    // keeps answering meanwhile, and closing it stops the fetch.
     void BitBtn1Click();
 
     VersionCheck& Checker() { return Check; }
@@ -29,9 +30,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QLabel* AddLabel(const char* name, const QString& text, int top);
+    void CheckEnded();
+    void ShowAnswer(const VersionAnswer& answer);
 
     VersionCheck Check;
     MessageFunction Message;

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "engine/calculator.h"
+#include "ui/plain_text.h"
 #include "ui/program_table_model.h"
 #include "ui/qt_host.h"
 #include "ui/tool_window.h"
@@ -36,12 +37,12 @@ TfrmProgMem::TfrmProgMem(Calculator& calc, QtHost& host, QWidget* mainWindow)
       StepModel(new ProgramTableModel(calc.ProgramWindow(), this)),
       StepGrid(new QTableView(this)),
       FlagStrip(new QTableWidget(1, FlagCount + 1, this)),
-      ProgramName(new QLabel(this)) {
+      ProgramName(NewPlainLabel(QString(), this)) {
     BuildStepGrid(mainWindow);
     BuildFlagStrip(mainWindow);
 
     auto* status = new QStatusBar(this);
-    auto* caption = new QLabel(QStringLiteral("Program"), status);
+    QLabel* caption = NewPlainLabel(QStringLiteral("Program"), status);
     caption->setFixedWidth(55);
     ProgramName->setMinimumWidth(50);
     status->addWidget(caption);
@@ -113,7 +114,7 @@ void TfrmProgMem::UpdateMe(bool full) {
     const ProgramView& view = Calc.ProgramWindow();
     for (int flag = 0; flag < FlagCount; ++flag)
         FlagStrip->item(0, flag + 1)->setText(QString::fromStdString(view.FlagCell(flag)));
-    ProgramName->setText(QString::fromStdString(view.ProgramName()));
+    ProgramName->setText(ShownText(view.ProgramName()));
     if (const int row = view.CurrentRow(); row >= 0)
         StepGrid->scrollTo(StepModel->index(row, 0), QAbstractItemView::EnsureVisible);
 }

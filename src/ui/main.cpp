@@ -9,6 +9,7 @@
 #include "ui/app_paths.h"
 #include "ui/command_line.h"
 #include "ui/display_platform.h"
+#include "ui/leftover_saves.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -66,6 +67,7 @@ int main(int argc, char* argv[]) {
 
     oskel::ui::MainWindowSettings settings;
     settings.StateDirectory = oskel::ui::StateDirectory(commandLine.StateDirectory);
+    oskel::ui::RemoveLeftoverSaves(settings.StateDirectory);
     settings.FirstArgument = commandLine.FirstArgument;
     settings.DecimalSeparator = SystemDecimalSeparator();
 

@@ -5,67 +5,68 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <utility>
 
 #include "persistence/ini_file.h"
+#include "ui/window_place.h"
 
 namespace oskel::ui {
 
 namespace {
 
-constexpr auto LeftKey = "Left";
-constexpr auto TopKey = "Top";
-constexpr auto WidthKey = "Width";
-constexpr auto HeightKey = "Height";
-constexpr auto StateKey = "State";
-
-// The window states as the file names them.
-constexpr std::array<std::pair<Qt::WindowState, const char*>, 3> StateNames{{
-    {Qt::WindowNoState, "Normal"},
-    {Qt::WindowMinimized, "Minimized"},
-    {Qt::WindowMaximized, "Maximized"},
-}};
-
-// A window counts as visible when this much of it lies on one screen, enough to grab it.
-constexpr int VisibleWidth = 60;
-constexpr int VisibleHeight = 30;
-
 std::filesystem::path FileSystemPath(const QString& path) {
     return std::filesystem::path(path.toStdU16String());
 }
 
-QList<QRect> AvailableScreens() {
-    QList<QRect> screens;
-    for (const QScreen* screen : QGuiApplication::screens()) screens.append(screen->availableGeometry());
+Area AreaOf(const QRect& rect) {
+    return {rect.left(), rect.top(), rect.width(), rect.height()};
+}
+
+QList<Area> AvailableScreens() {
+    QList<Area> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(AreaOf(screen->availableGeometry()));
     return screens;
 }
 
-Qt::WindowState StateNamed(const std::string& name) {
-    for (const auto& [state, text] : StateNames) {
-        if (name == text) return state;
-    }
-    return Qt::WindowNoState;
+WindowShow ShowOf(Qt::WindowStates states) {
+    if (states.testFlag(Qt::WindowMinimized)) return WindowShow::Minimized;
+    if (states.testFlag(Qt::WindowMaximized)) return WindowShow::Maximized;
+    return WindowShow::Normal;
 }
 
-const char* NameOf(Qt::WindowStates states) {
-    if (states.testFlag(Qt::WindowMinimized)) return StateNames[1].second;
-    if (states.testFlag(Qt::WindowMaximized)) return StateNames[2].second;
-    return StateNames[0].second;
+// What the window is and may become; without a minimum of its own, what its layout needs
+// is its minimum.
+WindowLimits LimitsOf(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QSize hint = window.minimumSizeHint().expandedTo(QSize(0, 0));
+    const QSize least(window.minimumWidth() > 0 ? window.minimumWidth() : hint.width(),
+                      window.minimumHeight() > 0 ? window.minimumHeight() : hint.height());
+    WindowLimits limits;
+    limits.Frame = AreaOf(frame);
+    limits.FrameWidth = frame.width() - window.width();
+    limits.FrameHeight = frame.height() - window.height();
+    limits.MinimumWidth = least.width();
+    limits.MinimumHeight = least.height();
+    limits.MaximumWidth = window.maximumWidth();
+    limits.MaximumHeight = window.maximumHeight();
+    limits.ToolWindow = window.windowType() == Qt::Tool;
+    return limits;
 }
 
-long long SquaredDistance(const QRect& frame, const QRect& screen) {
-    const QPoint centre = frame.center();
-    const long long dx = std::max({screen.left() - centre.x(), 0, centre.x() - screen.right()});
-    const long long dy = std::max({screen.top() - centre.y(), 0, centre.y() - screen.bottom()});
-    return dx * dx + dy * dy;
+// Each value fits in an int: it lies within a screen, or is one that was stored as an int.
+int ToInt(long long value) {
+    return static_cast<int>(
+        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
 
 PlacementStore::PlacementStore(const QString& directory)
-    : Path(directory.isEmpty() ? QString() : directory + QStringLiteral("/Oskel.ini")) {}
+    : Path(directory.isEmpty() ? QString()
+                               : directory + QLatin1Char('/') +
+                                     QLatin1String(PlacementFileName.data(), PlacementFileName.size())) {}
 
 const IniFile& PlacementStore::StoredFile() const {
     if (!Stored) Stored = Path.isEmpty() ? IniFile() : IniFile::ReadIfPresent(FileSystemPath(Path)).File;
@@ -73,42 +74,21 @@ const IniFile& PlacementStore::StoredFile() const {
 }
 
 QPoint PlacementStore::OnScreenPosition(const QRect& frame, const QList<QRect>& screens) {
-    const QSize needed(std::min(VisibleWidth, frame.width()), std::min(VisibleHeight, frame.height()));
-    const QRect* nearest = nullptr;
-    long long nearestDistance = std::numeric_limits<long long>::max();
-    for (const QRect& screen : screens) {
-        const QRect seen = frame.intersected(screen);
-        if (seen.width() >= needed.width() && seen.height() >= needed.height()) return frame.topLeft();
-        if (const long long distance = SquaredDistance(frame, screen); distance < nearestDistance) {
-            nearestDistance = distance;
-            nearest = &screen;
-        }
-    }
-    if (nearest == nullptr) return frame.topLeft();
-    // Into the screen, its top left corner first when the window is larger than the screen.
-    const int x = std::max(nearest->left(), std::min(frame.left(), nearest->right() + 1 - frame.width()));
-    const int y = std::max(nearest->top(), std::min(frame.top(), nearest->bottom() + 1 - frame.height()));
-    return {x, y};
+    QList<Area> areas;
+    for (const QRect& screen : screens) areas.append(AreaOf(screen));
+    const auto [left, top] = OnScreenCorner(AreaOf(frame), areas);
+    return {ToInt(left), ToInt(top)};
 }
 
 bool PlacementStore::Restore(QWidget& window, const QString& section) const {
-    const IniFile& file = StoredFile();
-    const std::string name = section.toStdString();
-    if (!file.SectionExists(name)) return false;
-    const bool resizable = window.minimumSize() != window.maximumSize();
-    const QRect frame = window.frameGeometry();
-    const QSize size = resizable ? QSize(file.ReadInteger(name, WidthKey, window.width()),
-                                         file.ReadInteger(name, HeightKey, window.height()))
-                                 : window.size();
-    if (resizable && size.isValid()) window.resize(size);
-    // The frame's margins stay as they are; only the place changes.
-    const QRect wanted(
-        file.ReadInteger(name, LeftKey, frame.left()), file.ReadInteger(name, TopKey, frame.top()),
-        frame.width() - window.width() + size.width(), frame.height() - window.height() + size.height());
-    window.move(OnScreenPosition(wanted, AvailableScreens()));
-    const Qt::WindowState state = StateNamed(file.ReadString(name, StateKey, ""));
-    if (state == Qt::WindowMinimized || (state == Qt::WindowMaximized && resizable))
-        window.setWindowState(state);
+    const std::optional<WindowPlace> place =
+        RestoredPlace(StoredFile(), section.toStdString(), LimitsOf(window), AvailableScreens());
+    if (!place) return false;
+    const QSize size(ToInt(place->Width), ToInt(place->Height));
+    if (size != window.size()) window.resize(size);
+    window.move(ToInt(place->Left), ToInt(place->Top));
+    if (place->Show == WindowShow::Minimized) window.setWindowState(Qt::WindowMinimized);
+    if (place->Show == WindowShow::Maximized) window.setWindowState(Qt::WindowMaximized);
     return true;
 }
 
@@ -140,7 +120,7 @@ std::error_code PlacementStore::Save(std::span<const Placed> windows) const {
                                                     {TopKey, std::to_string(topLeft.y())},
                                                     {WidthKey, std::to_string(size.width())},
                                                     {HeightKey, std::to_string(size.height())},
-                                                    {StateKey, NameOf(window->windowState())}});
+                                                    {StateKey, ShowName(ShowOf(window->windowState()))}});
     }
     const std::error_code failure = file.Save(path);
     if (!failure) Stored = std::move(file);

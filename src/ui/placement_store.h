@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <system_error>
 
 #include "persistence/ini_file.h"
@@ -13,6 +14,8 @@
 class QWidget;
 
 namespace oskel::ui {
+
+inline constexpr std::string_view PlacementFileName = "Oskel.ini";
 
 // The windows' places, sizes and states, kept in "Oskel.ini" beside the state file, one
 // section per window ("frmMain", "frmRegisters", "frmMem", "frmProgMem"). A missing or

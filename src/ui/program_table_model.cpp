@@ -4,6 +4,7 @@
 #include <QColor>
 
 #include "programming/program_view.h"
+#include "ui/plain_text.h"
 #include "ui/qt_text.h"
 
 namespace oskel::ui {
@@ -51,7 +52,7 @@ QVariant ProgramTableModel::data(const QModelIndex& index, int role) const {
                 case 0:
                     return QString::fromStdString(row.Step);
                 case 1:
-                    return QString::fromStdString(row.Line);
+                    return ShownText(row.Line);
                 default:
                     return ToQString(row.Mnemonic);
             }

@@ -7,6 +7,7 @@
 #include <QTableView>
 
 #include "ui/grid_cell_delegate.h"
+#include "ui/plain_text.h"
 
 namespace oskel::ui {
 
@@ -54,6 +55,7 @@ QMessageBox::StandardButton ShowBoxAboveToolWindows(QWidget* parent, QMessageBox
     QMessageBox box(icon, title, text, buttons, parent);
     if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
     KeepAboveToolWindows(box);
+    ShowAsPlainText(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

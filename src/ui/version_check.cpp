@@ -1,12 +1,7 @@
 #include "ui/version_check.h"
 
-#include <QEventLoop>
-#include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
-#include <QTimer>
-#include <QXmlStreamReader>
-#include <memory>
 
 namespace oskel::ui {
 
@@ -16,43 +11,64 @@ QUrl VersionCheck::DocumentUrl() {
     return QUrl(base + QStringLiteral("/Vuze/version.xml"));
 }
 
-VersionAnswer VersionCheck::Fetch() const {
-    QNetworkAccessManager network;
-    network.setProxy(QNetworkProxy::NoProxy);
-    const std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(Document)));
-
-    // A server that accepts and never answers must not hold the box for ever.
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
-    QEventLoop loop;
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    deadline.start(Timeout);
-    if (!reply->isFinished()) loop.exec();
-
-    if (reply->error() != QNetworkReply::NoError) return {VersionAnswer::Kind::Unreachable, {}};
-    return Read(reply->readAll());
+VersionCheck::VersionCheck(QObject* parent) : QObject(parent), Document(DocumentUrl()) {
+    Network.setProxy(QNetworkProxy::NoProxy);
+    Deadline.setSingleShot(true);
+    connect(&Deadline, &QTimer::timeout, this, [this] { Answer({VersionAnswer::Kind::Unreachable, {}}); });
 }
 
-VersionAnswer VersionCheck::Read(const QByteArray& body) {
-    QXmlStreamReader reader(body);
-    QString version;
-    // Only the top-level element counts; the whole document is read, so that a fault after
-    // the version still rejects it.
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement() && reader.name() == QLatin1String("version"))
-            version = reader.readElementText(QXmlStreamReader::IncludeChildElements);
-        else if (reader.isStartElement())
-            reader.skipCurrentElement();
+VersionCheck::~VersionCheck() {
+    Cancel();
+}
+
+void VersionCheck::Start(AnswerFunction answered) {
+    Cancel();
+    Answered = std::move(answered);
+    Body.clear();
+    Reply = Network.get(QNetworkRequest(Document));
+    // Qt keeps no more than this unread; what is read is counted below.
+    Reply->setReadBufferSize(MostVersionDocumentBytes + 1);
+    connect(Reply, &QNetworkReply::readyRead, this, &VersionCheck::TakeBody);
+    connect(Reply, &QNetworkReply::finished, this, &VersionCheck::Finished);
+    Deadline.start(Timeout);
+}
+
+void VersionCheck::Cancel() {
+    Deadline.stop();
+    Answered = nullptr;
+    if (QNetworkReply* reply = Reply.data()) {
+        Reply.clear();
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
     }
-    if (reader.hasError()) {
-        return {VersionAnswer::Kind::Malformed, QStringLiteral("%1 (line %2, column %3)")
-                                                    .arg(reader.errorString())
-                                                    .arg(reader.lineNumber())
-                                                    .arg(reader.columnNumber())};
+}
+
+void VersionCheck::TakeBody() {
+    if (Reply == nullptr) return;
+    Body += Reply->read(MostVersionDocumentBytes + 1 - Body.size());
+    if (Body.size() > MostVersionDocumentBytes) {
+        Answer({VersionAnswer::Kind::Malformed, QStringLiteral("The version document is larger than %1 KB")
+                                                    .arg(MostVersionDocumentBytes / 1024)});
     }
-    return {VersionAnswer::Kind::Version, version};
+}
+
+void VersionCheck::Finished() {
+    if (Reply == nullptr) return;
+    if (Reply->error() != QNetworkReply::NoError) {
+        Answer({VersionAnswer::Kind::Unreachable, {}});
+        return;
+    }
+    TakeBody();
+    if (Reply != nullptr) Answer(ReadVersionDocument(Body));
+}
+
+// Stops the fetch first: the callback may start another.
+void VersionCheck::Answer(const VersionAnswer& answer) {
+    const AnswerFunction answered = std::move(Answered);
+    Cancel();
+    Body.clear();
+    if (answered) answered(answer);
 }
 
 }  // namespace oskel::ui

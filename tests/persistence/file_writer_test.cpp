@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
 
 #include "persistence/ini_file.h"
@@ -83,6 +84,42 @@ TEST_F(FileReplacement, ALinkStaysALinkToTheNewContent) {
     ASSERT_EQ(ReplaceFileContent(Target, "new", writer), std::error_code());
     EXPECT_TRUE(fs::is_symlink(Target));
     EXPECT_EQ(TempDirectory::Read(real), "new");
+}
+
+// A save killed before its rename leaves its temporary file: at start the old ones of our
+// own go, anything else stays.
+TEST_F(FileReplacement, LeftoverTemporaryFilesOlderThanTheAgeAreRemoved) {
+    const struct {
+        const char* Name;
+        bool Old;
+        bool Removed;
+    } files[] = {
+        {".Oskel0.ini.aZ09bY18.tmp", true, true},
+        {".Oskel0.ini.aZ09bY18.tmp.keep", true, false},  // not a name the writer gives
+        {".Oskel0.ini.aZ09bY1.tmp", true, false},        // seven letters
+        {".Oskel0.ini.aZ09b-18.tmp", true, false},       // a character the writer never picks
+        {".Oskel0.ini.youngone.tmp", false, false},      // a save may be writing it now
+        {".Oskel.ini.aZ09bY18.tmp", true, false},        // another target's
+        {"Oskel0.ini.aZ09bY18.tmp", true, false},
+    };
+    const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::minutes(61);
+    for (const auto& file : files) {
+        TempDirectory::Write(Dir / file.Name, "half a save");
+        if (file.Old) fs::last_write_time(Dir / file.Name, hourAgo);
+    }
+    // Neither a link nor a folder of such a name is one of ours.
+    TempDirectory::Write(Dir / "linked", "kept");
+    fs::last_write_time(Dir / "linked", hourAgo);
+    fs::create_symlink(Dir / "linked", Dir / ".Oskel0.ini.linkLINK.tmp");
+    fs::create_directory(Dir / ".Oskel0.ini.foldFOLD.tmp");
+    fs::last_write_time(Dir / ".Oskel0.ini.foldFOLD.tmp", hourAgo);
+
+    EXPECT_EQ(RemoveLeftoverTemporaryFiles(Dir.Path(), "Oskel0.ini", std::chrono::hours(1)), 1u);
+    for (const auto& file : files) EXPECT_EQ(fs::exists(Dir / file.Name), !file.Removed) << file.Name;
+    EXPECT_TRUE(fs::is_symlink(Dir / ".Oskel0.ini.linkLINK.tmp"));
+    EXPECT_EQ(TempDirectory::Read(Dir / "linked"), "kept");
+    EXPECT_TRUE(fs::is_directory(Dir / ".Oskel0.ini.foldFOLD.tmp"));
+    EXPECT_EQ(RemoveLeftoverTemporaryFiles(Dir / "missing", "Oskel0.ini", std::chrono::hours(1)), 0u);
 }
 
 }  // namespace

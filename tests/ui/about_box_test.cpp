@@ -1,11 +1,12 @@
 // The About box: its controls, Enter closing it, and the version check against a small
-// HTTP server of the test's own on 127.0.0.1.
+// HTTP server of the test's own on 127.0.0.1, also one that never ends its headers or its body.
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QtTest>
 
 #include "ui/frm_about.h"
@@ -22,12 +23,20 @@ QByteArray HttpResponse(const QByteArray& status, const QByteArray& body) {
            "\r\nConnection: close\r\n\r\n" + body;
 }
 
-// Answers every request with one canned response; with an empty one it accepts and stays
-// silent.
-// While a request waits it notes how the About box looks meanwhile.
-class CannedServer : public QObject {
+// How the test's server answers a request.
+enum class Serve {
+    Canned,          // the response given, then the connection closes
+    Silent,          // accepts and never answers
+    EndlessHeaders,  // a status line, then header lines without end
+    EndlessBody,     // a chunked body without end, as fast as it goes
+    Trickle,         // a chunked body without end, a byte now and then
+};
+
+// A small HTTP server on 127.0.0.1. When a request has come it notes how the About box
+// looked meanwhile.
+class TestServer : public QObject {
 public:
-    explicit CannedServer(QByteArray response) : Response(std::move(response)) {
+    explicit TestServer(Serve how, QByteArray response = {}) : How(how), Response(std::move(response)) {
         QVERIFY(Server.listen(QHostAddress::LocalHost));
         connect(&Server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* socket = Server.nextPendingConnection())
@@ -40,21 +49,53 @@ public:
     QByteArray Request;
     bool WaitCursorShown = false;
     bool CheckDisabled = false;
-    QPushButton* CheckButton = nullptr;
+    QWidget* Box = nullptr;
 
 private:
     void Answer(QTcpSocket& socket) {
+        if (Request.contains("\r\n\r\n")) return;  // one request is enough
         Request += socket.readAll();
         if (!Request.contains("\r\n\r\n")) return;
-        const QCursor* cursor = QApplication::overrideCursor();
-        WaitCursorShown = cursor && cursor->shape() == Qt::WaitCursor;
-        CheckDisabled = CheckButton && !CheckButton->isEnabled();
-        if (Response.isEmpty()) return;
-        socket.write(Response);
-        socket.disconnectFromHost();
+        if (Box) {
+            WaitCursorShown = Box->testAttribute(Qt::WA_SetCursor) && Box->cursor().shape() == Qt::WaitCursor;
+            const auto* check = Box->findChild<QPushButton*>("BitBtn1");
+            CheckDisabled = check && !check->isEnabled();
+        }
+        const QByteArray chunked =
+            "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nTransfer-Encoding: chunked\r\n\r\n";
+        switch (How) {
+            case Serve::Canned:
+                socket.write(Response);
+                socket.disconnectFromHost();
+                break;
+            case Serve::Silent:
+                break;
+            case Serve::EndlessHeaders:
+                socket.write("HTTP/1.1 200 OK\r\n");
+                Feed(socket, "X-Padding: " + QByteArray(100, 'x') + "\r\n", 5);
+                break;
+            case Serve::EndlessBody:
+                socket.write(chunked + "9\r\n<version>\r\n");
+                Feed(socket, "1000\r\n" + QByteArray(0x1000, ' ') + "\r\n", 1);
+                break;
+            case Serve::Trickle:
+                socket.write(chunked + "9\r\n<version>\r\n");
+                Feed(socket, "1\r\n \r\n", 50);
+                break;
+        }
+    }
+
+    // Writes the piece every interval, as long as the other side keeps reading.
+    static void Feed(QTcpSocket& socket, const QByteArray& piece, int interval) {
+        auto* timer = new QTimer(&socket);
+        connect(timer, &QTimer::timeout, &socket, [&socket, piece] {
+            if (socket.bytesToWrite() < (1 << 20)) socket.write(piece);
+        });
+        timer->start(interval);
     }
 
     QTcpServer Server;
+    Serve How;
     QByteArray Response;
 };
 
@@ -97,6 +138,7 @@ private slots:
         QCOMPARE(Button("BitBtn2").geometry(), QRect(24, 264, 105, 25));
         QCOMPARE(Button("BitBtn2").text(), "OK");
         QVERIFY(Button("BitBtn2").isDefault());
+        for (const QLabel* label : Box->findChildren<QLabel*>()) QCOMPARE(label->textFormat(), Qt::PlainText);
 
         Box->show();
         const auto* note = Box->findChild<QTextBrowser*>("RichEdit1");
@@ -117,43 +159,76 @@ private slots:
     }
 
     void VersionCheck_data() {
-        QTest::addColumn<QByteArray>("response");  // empty: the server never answers
+        QTest::addColumn<int>("serve");
+        QTest::addColumn<QByteArray>("response");  // for a canned answer
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("message");
-        QTest::newRow("version") << HttpResponse("200 OK",
-                                                 "<?xml version=\"1.0\"?>\n<version>1.3.0</version>\n")
-                                 << "1.3.0"
-                                 << "";
-        QTest::newRow("not found") << HttpResponse("404 Not Found", "<html>gone</html>") << "" << Unreachable;
-        QTest::newRow("no version element")
-            << HttpResponse("200 OK", "<?xml version=\"1.0\"?><release>1.3.0</release>") << ""
-            << "";
-        QTest::newRow("version below the top") << HttpResponse("200 OK", "<a><version>2</version></a>") << ""
-                                               << "";
+        const auto canned = [](const char* name, const QByteArray& response, const QString& label,
+                               const QString& message) {
+            QTest::newRow(name) << int(Serve::Canned) << response << label << message;
+        };
+        const auto ok = [](const QByteArray& body) { return HttpResponse("200 OK", body); };
+        canned("version", ok("<?xml version=\"1.0\"?>\n<version>1.3.0</version>\n"), "1.3.0", "");
+        canned("not found", HttpResponse("404 Not Found", "<html>gone</html>"), "", Unreachable);
+        canned("no version element", ok("<?xml version=\"1.0\"?><release>1.3.0</release>"), "", "");
+        canned("version below the top", ok("<a><version>2</version></a>"), "", "");
+        canned("text of elements inside", ok("<version>1.<b>3</b>.0</version>"), "1.3.0", "");
         // The reader's complaint, with its place; the label keeps what it showed.
-        QTest::newRow("malformed") << HttpResponse("200 OK", "<version>1.3.0</versio>") << "Not checked"
-                                   << "line 1, column";
-        QTest::newRow("never answers") << QByteArray() << "" << Unreachable;
+        canned("malformed", ok("<version>1.3.0</versio>"), "Not checked", "line 1, column");
+        // Markup in the version is the version's text, never a heading or an image.
+        canned("markup", ok("<version>&lt;img src=\"x.png\"&gt;&lt;h1&gt;1.3</version>"),
+               "<img src=\"x.png\"><h1>1.3", "");
+        canned("too long for a version", ok("<version>" + QByteArray(60000, '1') + "</version>"),
+               "Not checked", "longer than a version can be");
+        canned("nested deeply",
+               ok("<version>" + QByteArray("<a>").repeated(1000) + QByteArray("</a>").repeated(1000) +
+                  "</version>"),
+               "Not checked", "nested too deeply");
+        canned("a hundred thousand levels",
+               ok("<version>" + QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000) +
+                  "</version>"),
+               "Not checked", "larger than 64 KB");
+        QTest::newRow("a body without end") << int(Serve::EndlessBody) << QByteArray() << "Not checked"
+                                            << "larger than 64 KB";
+        // These give up at the time-out, whatever comes meanwhile.
+        QTest::newRow("never answers") << int(Serve::Silent) << QByteArray() << "" << Unreachable;
+        QTest::newRow("headers without end")
+            << int(Serve::EndlessHeaders) << QByteArray() << "" << Unreachable;
+        QTest::newRow("a trickle") << int(Serve::Trickle) << QByteArray() << "" << Unreachable;
     }
 
     void VersionCheck() {
+        QFETCH(int, serve);
         QFETCH(QByteArray, response);
         QFETCH(QString, label);
         QFETCH(QString, message);
-        CannedServer server(response);
-        server.CheckButton = &Button("BitBtn1");
-        Check(server.BaseUrl(), response.isEmpty() ? std::chrono::seconds(1) : std::chrono::seconds(10));
+        TestServer server(Serve(serve), response);
+        server.Box = Box.get();
+        const bool givesUp = serve != int(Serve::Canned) && serve != int(Serve::EndlessBody);
+        Check(server.BaseUrl(), givesUp ? std::chrono::seconds(1) : std::chrono::seconds(10));
 
         QVERIFY(server.Request.startsWith("GET /Vuze/version.xml HTTP/1.1\r\n"));
         QVERIFY(server.WaitCursorShown);
         QVERIFY(server.CheckDisabled);
-        QVERIFY(!QApplication::overrideCursor());
-        QVERIFY(Button("BitBtn1").isEnabled());
+        QCOMPARE(Box->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(Label3(), label);
+        QCOMPARE(Box->findChild<QLabel*>("Label3")->textFormat(), Qt::PlainText);
         if (message.isEmpty())
             QCOMPARE(Messages, QStringList());
         else
             QVERIFY2(Messages.size() == 1 && Messages[0].contains(message), qPrintable(Messages.join('|')));
+    }
+
+    // However deep a document, the reader neither recurses nor reads on past the limit.
+    void DeepDocumentsAreRefused() {
+        const QByteArray levels = QByteArray("<a>").repeated(1000000);
+        const VersionAnswer answer = ReadVersionDocument("<version>" + levels + "1");
+        QCOMPARE(answer.Result, VersionAnswer::Kind::Malformed);
+        QVERIFY2(answer.Text.startsWith("The version document is nested too deeply (line 1, column "),
+                 qPrintable(answer.Text));
+        const QByteArray deepest = QByteArray("<a>").repeated(MostVersionDocumentDepth - 1);
+        const QByteArray closing = QByteArray("</a>").repeated(MostVersionDocumentDepth - 1);
+        QCOMPARE(ReadVersionDocument("<version>" + deepest + "2.0" + closing + "</version>").Text, "2.0");
     }
 
     void RefusedConnectionIsReported() {
@@ -168,25 +243,52 @@ private slots:
 
     // A fetched version stays when the box is closed and opened again.
     void TheFetchedVersionStays() {
-        CannedServer server(HttpResponse("200 OK", "<version>1.3.0</version>"));
+        TestServer server(Serve::Canned, HttpResponse("200 OK", "<version>1.3.0</version>"));
         Check(server.BaseUrl());
-        Box->show();
         Box->accept();
         Box->show();
         QCOMPARE(Label3(), "1.3.0");
+    }
+
+    // Closed while the check waits: the check stops, its answer never shows, and the box
+    // opens again at once.
+    void ClosingTheBoxStopsTheCheck() {
+        TestServer server(Serve::Silent);
+        QTimer::singleShot(0, Box.get(), [&] {
+            StartCheck(server.BaseUrl(), std::chrono::seconds(1));
+            QTRY_VERIFY(!server.Request.isEmpty());
+            Box->reject();
+        });
+        QCOMPARE(Box->exec(), int(QDialog::Rejected));
+        QVERIFY(Button("BitBtn1").isEnabled());
+        QCOMPARE(Box->cursor().shape(), Qt::ArrowCursor);
+        QTest::qWait(1500);  // past the check's time-out
+        QCOMPARE(Messages, QStringList());
+        QCOMPARE(Label3(), "Not checked");
+
+        QTimer::singleShot(0, Box.get(), [&] { Box->accept(); });
+        QCOMPARE(Box->exec(), int(QDialog::Accepted));
     }
 
 private:
     QPushButton& Button(const char* name) const { return *Box->findChild<QPushButton*>(name); }
     QString Label3() const { return Box->findChild<QLabel*>("Label3")->text(); }
 
-    // Presses "Check" with the version document under base, giving up after the timeout
-    // (short only where the server is not to answer: a busy machine may be slow to).
-    void Check(const QString& base, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+    // Shows the box and presses "Check" with the version document under base, to give up
+    // after the timeout (short only where the server is not to answer: a busy machine may be
+    // slow to).
+    void StartCheck(const QString& base, std::chrono::milliseconds timeout) {
         qputenv("OSKEL_VERSION_URL", base.toUtf8());
-        Box->Checker() = oskel::ui::VersionCheck();
+        Box->Checker().SetDocument(oskel::ui::VersionCheck::DocumentUrl());
         Box->Checker().SetTimeout(timeout);
+        Box->show();
         QTest::mouseClick(&Button("BitBtn1"), Qt::LeftButton);
+    }
+
+    // As StartCheck, and waits for the answer.
+    void Check(const QString& base, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+        StartCheck(base, timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(Button("BitBtn1").isEnabled(), static_cast<int>(timeout.count()) + 20000);
     }
 
     std::unique_ptr<TfrmAboutR> Box;

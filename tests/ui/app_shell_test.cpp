@@ -1,7 +1,10 @@
 // The desktop program's shell without its window: the command line, the state folder, where
 // windows are placed and how they snap.
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -14,6 +17,7 @@
 #include "ui/app_paths.h"
 #include "ui/command_line.h"
 #include "ui/display_platform.h"
+#include "ui/leftover_saves.h"
 #include "ui/placement_store.h"
 #include "ui/window_magnet.h"
 
@@ -152,6 +156,23 @@ private slots:
         QCOMPARE(actual, expected);
     }
 
+    // Saves of the state file and of the places killed before their rename leave these.
+    void OldLeftoverSavesAreRemoved() {
+        QTemporaryDir folder;
+        const QStringList names{".Oskel0.ini.Ab3dEf7h.tmp", ".Oskel.ini.Ab3dEf7h.tmp",
+                                ".Oskel.ini.newerone.tmp", ".notes.txt.Ab3dEf7h.tmp"};
+        for (const QString& name : names) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (name.contains("Ab3dEf7h"))
+                QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3700),
+                                         QFile::FileModificationTime));
+        }
+        RemoveLeftoverSaves(folder.path());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{".Oskel.ini.newerone.tmp", ".notes.txt.Ab3dEf7h.tmp"}));
+    }
+
     void PlacesAreKeptPerWindow() {
         QTemporaryDir folder;
         const PlacementStore store(folder.path());
@@ -198,6 +219,52 @@ private slots:
         QVERIFY(store.Save(shown, "frmShown"));
         QCOMPARE(std::filesystem::file_size(path), oskel::MostFileBytes + 1);
         QVERIFY(!store.Restore(shown, "frmShown"));
+    }
+
+    // Whatever "Oskel.ini" says, a window comes back on the screen, no larger than it and no
+    // smaller than its minimum; a tool window never comes back minimised.
+    void ExtremePlacesAreBroughtOntoTheScreen_data() {
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<bool>("tool");
+        QTest::addColumn<bool>("minimised");
+        QTest::newRow("huge") << QByteArray("Left=10\nTop=10\nWidth=100000\nHeight=100000") << true << false;
+        QTest::newRow("largest numbers")
+            << QByteArray("Left=2147483647\nTop=2147483647\nWidth=2147483647\nHeight=2147483647") << true
+            << false;
+        QTest::newRow("smallest numbers")
+            << QByteArray("Left=-2147483648\nTop=-2147483648\nWidth=-2147483648\nHeight=-2147483648") << true
+            << false;
+        QTest::newRow("hexadecimal patterns")
+            << QByteArray("Left=0x7fffffff\nTop=0x80000000\nWidth=0xffffffff\nHeight=0x80000000") << true
+            << false;
+        QTest::newRow("nothing at all") << QByteArray("Width=0\nHeight=0") << true << false;
+        QTest::newRow("a minimised tool window") << QByteArray("State=Minimized") << true << false;
+        QTest::newRow("a minimised calculator") << QByteArray("State=Minimized") << false << true;
+    }
+
+    void ExtremePlacesAreBroughtOntoTheScreen() {
+        QFETCH(QByteArray, section);
+        QFETCH(bool, tool);
+        QFETCH(bool, minimised);
+        QTemporaryDir folder;
+        const PlacementStore store(folder.path());
+        QFile file(store.FilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[frmTest]\n" + section + "\n");
+        file.close();
+
+        QWidget window(nullptr, tool ? Qt::Tool : Qt::Window);
+        window.setMinimumSize(120, 90);
+        window.resize(300, 200);
+        QVERIFY(store.Restore(window, "frmTest"));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(window.width() >= 120 && window.height() >= 90, qPrintable(QDebug::toString(window.size())));
+        QVERIFY2(window.width() <= screen.width() && window.height() <= screen.height(),
+                 qPrintable(QDebug::toString(window.size())));
+        const QRect seen = window.frameGeometry().intersected(screen);
+        QVERIFY2(seen.width() >= 60 && seen.height() >= 30,
+                 qPrintable(QDebug::toString(window.frameGeometry())));
+        QCOMPARE(window.isMinimized(), minimised);
     }
 
     void WindowsAreBroughtOnScreen_data() {

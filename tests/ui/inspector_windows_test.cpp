@@ -2,7 +2,9 @@
 // (shown or not), their frames and where the keyboard focus goes.
 
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -214,6 +216,36 @@ private slots:
         for (int i = 0; const auto& [item, window] : Items(again)) {
             QVERIFY(!window->isVisible());
             QCOMPARE(window->pos(), places[i++]);
+        }
+    }
+
+    // A placement file with the most extreme values: every window starts on the screen, no
+    // larger than it, and shows when its item is checked, none minimised.
+    void ExtremePlacesStartOnTheScreen() {
+        const QTemporaryDir folder;
+        QFile placements(folder.filePath("Oskel.ini"));
+        QVERIFY(placements.open(QIODevice::WriteOnly));
+        placements.write(
+            "[frmMain]\nLeft=2147483647\nTop=-2147483648\nState=Maximized\n"
+            "[frmRegisters]\nLeft=-2147483648\nTop=2147483647\nWidth=2147483647\nHeight=-1\n"
+            "[frmMem]\nLeft=0x7fffffff\nTop=0x80000000\nState=Minimized\n"
+            "[frmProgMem]\nLeft=10\nTop=10\nWidth=100000\nHeight=100000\nState=Minimized\n");
+        placements.close();
+        MainWindow main(folder.path());
+        QList<QWidget*> windows{&main.Window};
+        for (const auto& [item, window] : Items(main)) {
+            item->trigger();
+            windows << window;
+        }
+        for (const QWidget* window : std::as_const(windows)) {
+            const QRect screen = window->screen()->availableGeometry();
+            const QRect frame = window->frameGeometry();
+            QVERIFY2(window->isVisible() && !window->isMinimized(), qPrintable(window->objectName()));
+            // The frame's margins are not known before a window first shows: the window itself fits.
+            QVERIFY2(window->width() <= screen.width() && window->height() <= screen.height(),
+                     qPrintable(window->objectName() + QDebug::toString(frame)));
+            const QRect seen = frame.intersected(screen);
+            QVERIFY2(seen.width() >= 60 && seen.height() >= 30, qPrintable(window->objectName()));
         }
     }
 

@@ -1,0 +1,19 @@
+#include "ui/leftover_saves.h"
+
+#include <QString>
+#include <chrono>
+
+#include "persistence/file_writer.h"
+#include "persistence/state_file.h"
+#include "ui/placement_store.h"
+
+namespace oskel::ui {
+
+void RemoveLeftoverSaves(const QString& stateDirectory) {
+    if (stateDirectory.isEmpty()) return;
+    const std::filesystem::path folder(stateDirectory.toStdU16String());
+    for (const std::string_view name : {StateFileName, PlacementFileName})
+        RemoveLeftoverTemporaryFiles(folder, name, std::chrono::hours(1));
+}
+
+}  // namespace oskel::ui
