@@ -22,6 +22,8 @@ bool Calculator::LoadProgram(const std::string& path) {
             HostRef.ShowMessage("Cannot open file \"" + path + "\". " + FailureText(contents));
             return false;
         }
+        InterruptForCommand();
+        ++ProgramReplacements;
         Program = std::move(contents.Lines);
         ProgramPointer = Program.empty() ? 0 : 1;
         ProgramName = FileNameOf(path);
