@@ -134,7 +134,7 @@ void TfrmProgMem::CopyListing() {
 }
 
 void TfrmProgMem::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+    ToolWindow::showEvent(event);
     if (Stale) UpdateMe(true);
 }
 

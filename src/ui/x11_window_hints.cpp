@@ -46,11 +46,20 @@ void RequestFrameWithoutButtons(QWidget& window) {
     xcb_connection_t* connection = x11->connection();
     const xcb_atom_t hintsAtom = Atom(connection, "_MOTIF_WM_HINTS");
     if (hintsAtom == XCB_ATOM_NONE) return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
     const std::array<std::uint32_t, 5> hints{HintsFunctions | HintsDecorations, FunctionMove | FunctionResize,
                                              DecorationBorder | DecorationResizeHandle | DecorationTitle, 0,
                                              0};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
-                        hintsAtom, hintsAtom, 32, static_cast<std::uint32_t>(hints.size()), hints.data());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, hintsAtom, hintsAtom, 32,
+                        static_cast<std::uint32_t>(hints.size()), hints.data());
+    // Openbox reads no buttons from those hints, only from the type: a toolbar gets a caption
+    // but cannot be minimised or maximised. Managers that know no toolbars take the utility.
+    const std::array<xcb_atom_t, 2> types{Atom(connection, "_NET_WM_WINDOW_TYPE_TOOLBAR"),
+                                          Atom(connection, "_NET_WM_WINDOW_TYPE_UTILITY")};
+    const xcb_atom_t typeAtom = Atom(connection, "_NET_WM_WINDOW_TYPE");
+    if (typeAtom != XCB_ATOM_NONE && types[0] != XCB_ATOM_NONE && types[1] != XCB_ATOM_NONE)
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, typeAtom, XCB_ATOM_ATOM, 32,
+                            static_cast<std::uint32_t>(types.size()), types.data());
     xcb_flush(connection);
 }
 

@@ -7,6 +7,7 @@
 #
 # DISPLAY_NUMBER picks the private display (default 94). Needs Xvfb, xdotool and xprop.
 set -euo pipefail
+unset QT_QPA_PLATFORM
 build=$1
 oskel=$build/src/ui/oskel
 cli=$build/src/cli/oskel-cli
@@ -75,13 +76,20 @@ terminate "error message"
 
 # 3. The inspector windows' frame: title and border, no minimise/maximise or menu buttons.
 start_calculator frame
-open_menu
-xdotool key --delay 100 Down Down Down Down Return  # Copy, Paste, Minimize, Show Registers
-sleep 0.5
-registers=$(xdotool search --onlyvisible --name "^Registers$" | head -1)
-[[ -n $registers ]] || fail "the Registers window did not open"
-hints=$(xprop -id "$registers" _MOTIF_WM_HINTS)
-[[ $hints == *"= 0x3, 0x6, 0xe, 0x0, 0x0" ]] || fail "Registers frame hints: $hints"
+# Copy, Paste, Minimize, then the three Show items.
+for downs in 4 5 6; do
+    open_menu
+    xdotool key --delay 80 $(printf 'Down %.0s' $(seq $downs)) Return
+    sleep 0.3
+done
+for name in Registers Memory "Program memory"; do
+    inspector=$(xdotool search --onlyvisible --name "^$name\$" | head -1)
+    [[ -n $inspector ]] || fail "the $name window did not open"
+    hints=$(xprop -id "$inspector" _MOTIF_WM_HINTS)
+    [[ $hints == *"= 0x3, 0x6, 0xe, 0x0, 0x0" ]] || fail "$name frame hints: $hints"
+    type=$(xprop -id "$inspector" _NET_WM_WINDOW_TYPE)
+    [[ $type == *"= _NET_WM_WINDOW_TYPE_TOOLBAR, _NET_WM_WINDOW_TYPE_UTILITY" ]] || fail "$name type: $type"
+done
 terminate "frame"
 
 # 4. The X server ends: the state file is saved before the program ends.
