@@ -476,15 +476,13 @@ void TfrmMain::FinishClosing() {
 }
 
 void TfrmMain::SaveForSessionEnd() {
-    AppHost.SetQuiet(true);
-    (void)Calc.FormCloseQuery();  // a failure is reported on standard error
+    SaveStateForEmergency();
     SavePlaces();
-    AppHost.SetQuiet(false);
 }
 
 void TfrmMain::SaveStateForEmergency() {
     AppHost.SetQuiet(true);
-    (void)Calc.SaveOskel();
+    (void)Calc.SaveOskel();  // a failure is reported on standard error
     AppHost.SetQuiet(false);
 }
 
