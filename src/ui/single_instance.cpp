@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QThread>
+#include <optional>
 
 namespace oskel::ui {
 
@@ -47,37 +48,35 @@ SingleInstance::Outcome SingleInstance::Claim(int timeoutMilliseconds) {
     const QByteArray lockPath = QFile::encodeName(Directory + QStringLiteral("/oskel.lock"));
     LockFile = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (LockFile < 0) return Outcome::Unguarded;
-    if (::flock(LockFile, LOCK_EX | LOCK_NB) != 0) {
-        ::close(LockFile);
-        LockFile = -1;
+    // The holder may have taken the lock a moment ago and not listen yet, or be ending: ask
+    // again, and take the lock once it is free, until the time is up.
+    const QDeadlineTimer deadline(timeoutMilliseconds);
+    do {
+        if (::flock(LockFile, LOCK_EX | LOCK_NB) == 0) {
+            const QString name = ServerName(Directory);
+            QLocalServer::removeServer(name);  // left by a calculator that crashed
+            Server.listen(name);
+            return Outcome::First;
+        }
         if (errno != EWOULDBLOCK) return Outcome::Unguarded;
-        return AskHolderToShow(timeoutMilliseconds) ? Outcome::ShownOther : Outcome::OtherSilent;
-    }
-    const QString name = ServerName(Directory);
-    QLocalServer::removeServer(name);  // left by a calculator that crashed
-    Server.listen(name);
-    return Outcome::First;
+        if (const std::optional<bool> shown = AskHolderToShow(deadline))
+            return *shown ? Outcome::ShownOther : Outcome::OtherSilent;
+        QThread::msleep(ConnectRetryMilliseconds);
+    } while (!deadline.hasExpired());
+    return Outcome::OtherSilent;
 }
 
-// The holder may have taken the lock a moment ago and not listen yet: ask again until the time is up.
-bool SingleInstance::AskHolderToShow(int timeoutMilliseconds) {
-    const QDeadlineTimer deadline(timeoutMilliseconds);
-    const QString name = ServerName(Directory);
-    while (!deadline.hasExpired()) {
-        QLocalSocket socket;
-        socket.connectToServer(name);
-        if (socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
-            socket.write(ShowRequest);
-            const auto remaining = [&] { return static_cast<int>(deadline.remainingTime()); };
-            while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(remaining())) {
-            }
-            while (!socket.canReadLine() && socket.waitForReadyRead(remaining())) {
-            }
-            return socket.readLine() == ShownAnswer;
-        }
-        QThread::msleep(ConnectRetryMilliseconds);
+std::optional<bool> SingleInstance::AskHolderToShow(const QDeadlineTimer& deadline) {
+    QLocalSocket socket;
+    socket.connectToServer(ServerName(Directory));
+    const auto remaining = [&] { return static_cast<int>(deadline.remainingTime()); };
+    if (!socket.waitForConnected(remaining())) return std::nullopt;
+    socket.write(ShowRequest);
+    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(remaining())) {
     }
-    return false;
+    while (!socket.canReadLine() && socket.waitForReadyRead(remaining())) {
+    }
+    return socket.readLine() == ShownAnswer;
 }
 
 void SingleInstance::AnswerConnection() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
+#include <optional>
 
 namespace oskel::ui {
 
@@ -27,7 +29,7 @@ public:
     SingleInstance& operator=(const SingleInstance&) = delete;
 
     // Takes the folder, or asks its holder to show itself (waiting up to timeoutMilliseconds
-    // for it to answer).
+    // for it to answer or to let the folder go).
     Outcome Claim(int timeoutMilliseconds = 5000);
 
     // The socket's name for a state folder.
@@ -39,7 +41,8 @@ signals:
 
 private:
     void AnswerConnection();
-    bool AskHolderToShow(int timeoutMilliseconds);
+    // Whether the holder of the lock answered that it shows itself; nothing when none listens.
+    std::optional<bool> AskHolderToShow(const QDeadlineTimer& deadline);
 
     QString Directory;
     int LockFile = -1;
