@@ -8,6 +8,8 @@
 # DISPLAY_NUMBER picks the private display (default 94). Needs Xvfb, xdotool and xprop.
 set -euo pipefail
 unset QT_QPA_PLATFORM
+# A sanitizer build would otherwise fail its exit status on the D-Bus library's own leak.
+export LSAN_OPTIONS="suppressions=$(dirname "${BASH_SOURCE[0]}")/x11_leak_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 build=$1
 oskel=$build/src/ui/oskel
 cli=$build/src/cli/oskel-cli
