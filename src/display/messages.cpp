@@ -69,9 +69,10 @@ void Calculator::Delay(unsigned milliseconds) {
     // A program line that waits (its error message, a pause) counts as done for a key pressed
     // meanwhile: the pointer stands past the line, so SST goes on with the next line and a GTO
     // or a new run lands where it should once the line's own step past it is taken back.
+    const unsigned replacements = ProgramReplacements;
     ++ProgramPointer;
     HostRef.Delay(milliseconds);
-    --ProgramPointer;
+    if (ProgramReplacements == replacements) --ProgramPointer;
 }
 
 void Calculator::fPrefix() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "display/display_model.h"
 #include "display/paper_tape.h"
@@ -65,8 +66,8 @@ public:
 
     // Menu and window commands.
     void Copytoclipboard1Click();
-    // Puts a number text into X as if it had been keyed; false (and a message) when the
-    // text is no number.
+    // Puts a number text into X as if it had been keyed, or in program mode keys it in as
+    // steps; false (and a message) when the text is no number.
     bool PasteNumber(std::string_view text);
     void ShowRunning1Click();
     void Reinit1Click();
@@ -289,6 +290,13 @@ private:
 
     // Commands
     void SetRadixMark(char mark);
+    // What a key press does first: a message on the display ends, a running program stops.
+    // Menu commands that change the machine call it before they change anything.
+    void InterruptForCommand();
+    void KeyInProgram(const std::vector<int>& keys);
+    // Counts replacements of program memory (load, Reinit, CLEAR PRGM), so that a program line
+    // that waited sees its program gone and leaves the pointer where the replacement put it.
+    unsigned ProgramReplacements = 0;
     // Fill the inspector windows' views, then tell the host.
     void UpdateFrmProg(bool full);
     void UpdateRegisterWindows();

@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "display/number_text.h"
 #include "engine/calculator.h"
+#include "engine/keyboard.h"
 #include "engine/keystroke_decoder.h"
 
 namespace oskel {
@@ -12,9 +14,9 @@ namespace oskel {
 namespace {
 
 // A number as people copy it: "1234.5", "1,5E3", "-1,234.50" (our own display with its
-// group marks). Where both marks occur the last one is the radix; a mark that occurs more
-// than once groups digits.
-std::optional<double> ReadPastedNumber(std::string_view pasted) {
+// group marks), as a plain text with "." as its radix. Where both marks occur the last one is
+// the radix; a mark that occurs more than once groups digits.
+std::string PlainPastedNumber(std::string_view pasted) {
     std::string text(TrimmedKeycodes(pasted));  // without the blanks and line ends around it
     const std::size_t exponent = std::min(text.find_first_of("eE"), text.size());
     const std::string_view mantissa = std::string_view(text).substr(0, exponent);
@@ -33,7 +35,32 @@ std::optional<double> ReadPastedNumber(std::string_view pasted) {
         if (i < exponent && text[i] == group) continue;
         plain += text[i] == radix && i < exponent ? '.' : text[i];
     }
-    return ReadNumber(plain, '.');
+    return plain;
+}
+
+// The keys that key a plain number text in: digits and radix, CHS for a negative mantissa,
+// then EEX, the exponent's digits and CHS for a negative exponent.
+std::vector<int> NumberKeys(std::string_view plain) {
+    std::vector<int> keys;
+    bool negative = false;
+    const auto endPart = [&] {
+        if (negative) keys.push_back(Keycode::ChangeSign);
+        negative = false;
+    };
+    for (const char c : plain) {
+        if (c == '-') {
+            negative = true;
+        } else if (c >= '0' && c <= '9') {
+            keys.push_back(c - '0');
+        } else if (c == '.') {
+            keys.push_back(Keycode::Radix);
+        } else if (c == 'e' || c == 'E') {
+            endPart();
+            keys.push_back(Keycode::Eex);
+        }
+    }
+    endPart();
+    return keys;
 }
 
 }  // namespace
@@ -52,12 +79,17 @@ bool Calculator::FormCloseQuery() {
 
 bool Calculator::PasteNumber(std::string_view text) {
     return Guard([&] {
-        const std::optional<double> number = ReadPastedNumber(text);
+        const std::string plain = PlainPastedNumber(text);
+        const std::optional<double> number = ReadNumber(plain, '.');
         if (!number) {
             HostRef.ShowMessage("The clipboard holds no number.");
             return false;
         }
-        if (RunInProgress()) StopRun();
+        InterruptForCommand();
+        if (OperatingMode == ProgramMode) {
+            KeyInProgram(NumberKeys(plain));
+            return true;
+        }
         if (ExponentEntry) EndExponentEntry();
         KeyBuffer.clear();
         SetNoShift();
@@ -93,6 +125,28 @@ void Calculator::grdProgSelectCell(int row) {
         UpdateFrmProg(false);
         Display();
     });
+}
+
+void Calculator::InterruptForCommand() {
+    EndErrorMessage();
+    if (!RunInProgress()) return;
+    EndRun();
+    KeyBuffer.clear();
+    UpdateFrmProg(false);
+}
+
+// A pending shift or an unfinished sequence would make the first key part of another step.
+// A key whose step is refused (program memory full) ends the keying.
+void Calculator::KeyInProgram(const std::vector<int>& keys) {
+    KeyBuffer.clear();
+    SetNoShift();
+    for (const int keycode : keys) {
+        const std::size_t linesBefore = Program.size();
+        Frame21tb1Click(keycode);
+        // Behind a key that is being handled the keys all wait their turn.
+        if (KeyHandling != KeyPhase::Idle) continue;
+        if (OperatingMode != ProgramMode || Program.size() == linesBefore) break;
+    }
 }
 
 void Calculator::StopRun() {

@@ -71,6 +71,8 @@ void Calculator::RefreshAfterStateRead(bool programLinesChanged) {
 
 void Calculator::Reinit1Click() {
     Guard([&] {
+        InterruptForCommand();
+        ++ProgramReplacements;
         HostRef.HideInspectorWindows();
         Program.clear();
         ProgramPointer = 0;

@@ -64,6 +64,7 @@ void Calculator::gPR() {
 
 void Calculator::fClearPRGM() {
     if (OperatingMode == ProgramMode) {
+        ++ProgramReplacements;
         Program.clear();
         ProgramPointer = 0;
         ProgramName = "(none)";

@@ -42,6 +42,7 @@ void Calculator::Timer1Timer() {
         StopRequested = true;  // ran past the last line: the next tick ends the run
         return;
     }
+    const unsigned replacements = ProgramReplacements;
     try {
         ExecuteProgramLine();
     } catch (const std::exception& failure) {
@@ -49,6 +50,8 @@ void Calculator::Timer1Timer() {
         StopOnFault(FailureMessage(failure));
         return;
     }
+    // A new program, loaded while the line waited, has ended the run and set the pointer.
+    if (ProgramReplacements != replacements) return;
     ++ProgramPointer;
     if (!Timer1Enabled) {
         // The step ended the run (an error message, R/S, ON, a key pressed during a pause or a

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "persistence/state_file.h"
+
 namespace oskel::ui {
 
 QString UserStateDirectory() {
@@ -20,7 +22,8 @@ QString StateDirectory(const QString& commandLineChoice) {
         return QDir::cleanPath(QDir(commandLineChoice).absolutePath());
     }
     const QString beside = QCoreApplication::applicationDirPath();
-    if (!beside.isEmpty() && QFileInfo(beside).isWritable()) return beside;
+    const QString portableState = beside + u'/' + QString::fromStdString(std::string(StateFileName));
+    if (!beside.isEmpty() && QFileInfo::exists(portableState)) return beside;
     const QString user = UserStateDirectory();
     QDir().mkpath(user);
     return user;

@@ -145,7 +145,7 @@ void TfrmProgMem::PasteListing() {
 }
 
 void TfrmProgMem::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+    ToolWindow::showEvent(event);
     if (Stale) UpdateMe(true);
 }
 

@@ -1,7 +1,9 @@
 // The desktop calculator.
 #include <QApplication>
 #include <QLocale>
+#include <QSessionManager>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "app_info.h"
@@ -11,10 +13,21 @@
 #include "ui/display_platform.h"
 #include "ui/leftover_saves.h"
 #include "ui/main_window.h"
+#include "ui/single_instance.h"
+#include "ui/termination_signals.h"
 
 namespace {
 
 constexpr int UsageFailure = 2;
+constexpr int NoAnswerFailure = 1;
+
+// The window whose state is saved when Qt ends the program by exit(), as it does when the
+// connection to the display breaks; null outside main's lifetime of the window.
+oskel::ui::TfrmMain* WindowToSaveAtExit = nullptr;
+
+void SaveStateAtExit() {
+    if (WindowToSaveAtExit != nullptr) WindowToSaveAtExit->SaveStateForEmergency();
+}
 
 // The system's decimal separator, when it is one the calculator knows.
 char SystemDecimalSeparator() {
@@ -47,6 +60,18 @@ void ChooseDisplayPlatform(const QStringList& rawArguments) {
     if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);
 }
 
+// Another calculator on the same state folder: it is shown instead, and this one ends.
+std::optional<int> LeftToOther(oskel::ui::SingleInstance::Outcome outcome, const QString& stateDirectory) {
+    using Outcome = oskel::ui::SingleInstance::Outcome;
+    if (outcome == Outcome::ShownOther) return 0;
+    if (outcome == Outcome::OtherSilent) {
+        std::fprintf(stderr, "oskel: a calculator already uses %s but does not answer\n",
+                     qPrintable(stateDirectory));
+        return NoAnswerFailure;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -56,6 +81,8 @@ int main(int argc, char* argv[]) {
     ChooseDisplayPlatform(rawArguments);
 
     QApplication app(argc, argv);
+    // From here on a logout, kill or Ctrl-C waits in the event loop for the window to save.
+    oskel::ui::TerminationSignals terminations;
     QApplication::setApplicationName(QStringLiteral("Oskel emulator"));
     QGuiApplication::setDesktopFileName(QLatin1String(oskel::ApplicationId));
     QApplication::setWindowIcon(oskel::ui::ApplicationIcon());
@@ -67,14 +94,29 @@ int main(int argc, char* argv[]) {
 
     oskel::ui::MainWindowSettings settings;
     settings.StateDirectory = oskel::ui::StateDirectory(commandLine.StateDirectory);
-    oskel::ui::RemoveLeftoverSaves(settings.StateDirectory);
     settings.FirstArgument = commandLine.FirstArgument;
     settings.DecimalSeparator = SystemDecimalSeparator();
 
+    oskel::ui::SingleInstance instance(settings.StateDirectory);
+    if (const auto status = LeftToOther(instance.Claim(), settings.StateDirectory)) return *status;
+    oskel::ui::RemoveLeftoverSaves(settings.StateDirectory);
+
     // The main window creates the inspector windows after itself.
     oskel::ui::TfrmMain frmMain(settings);
+    using oskel::ui::TfrmMain;
+    // exit, not quit: it ends every nested wait (a pause, a message box, a dialog) at once.
+    QObject::connect(
+        &frmMain, &TfrmMain::Closed, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    QObject::connect(&terminations, &oskel::ui::TerminationSignals::Received, &frmMain,
+                     &TfrmMain::EndSession);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &frmMain, &TfrmMain::SaveForSessionEnd);
+    QObject::connect(&instance, &oskel::ui::SingleInstance::ShowRequested, &frmMain,
+                     &TfrmMain::Restore1Click);
+    WindowToSaveAtExit = &frmMain;
+    std::atexit(SaveStateAtExit);
 
-    QObject::connect(&frmMain, &oskel::ui::TfrmMain::Closed, &app, &QApplication::quit, Qt::QueuedConnection);
     frmMain.Start();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    WindowToSaveAtExit = nullptr;
+    return status;
 }

@@ -143,7 +143,7 @@ void TfrmMain::CreateToolWindows() {
     Listings = std::make_unique<ListingDialogs>(Calc, this);
     connect(frmProgMem->ExportListing1, &QAction::triggered, this, &TfrmMain::Exportlisting1Click);
     connect(frmTape->SaveAs1, &QAction::triggered, this, [this] { Listings->SaveTapeAs1Click(); });
-    for (const auto& [window, section] : ToolWindows()) {
+    for (const auto& [window, section, item] : ToolWindows()) {
         window->setObjectName(section);
         if (!Placements.Restore(*window, section)) Unplaced.append(window);
         new WindowMagnet(*window, SnapDistance, this);
@@ -167,11 +167,11 @@ void TfrmMain::PlaceNewToolWindows() {
     Unplaced.clear();
 }
 
-QList<std::pair<QWidget*, QString>> TfrmMain::ToolWindows() const {
-    return {{frmRegisters, QStringLiteral("frmRegisters")},
-            {frmMem, QStringLiteral("frmMem")},
-            {frmProgMem, QStringLiteral("frmProgMem")},
-            {frmTape, QStringLiteral("frmTape")}};
+QList<TfrmMain::ToolWindowEntry> TfrmMain::ToolWindows() const {
+    return {{frmRegisters, QStringLiteral("frmRegisters"), PopupMenu1->ShowRegisters1},
+            {frmMem, QStringLiteral("frmMem"), PopupMenu1->ShowMemory1},
+            {frmProgMem, QStringLiteral("frmProgMem"), PopupMenu1->ShowProgrammemory1},
+            {frmTape, QStringLiteral("frmTape"), PopupMenu1->ShowTape1}};
 }
 
 void TfrmMain::Start() {
@@ -229,10 +229,10 @@ void TfrmMain::ConnectHost() {
     connect(&AppHost, &QtHost::CloseRequested, this, &QWidget::close);
     connect(&AppHost, &QtHost::HideRequested, this, &TfrmMain::HideApplication);
     connect(&AppHost, &QtHost::InspectorWindowsHidden, this, [this] {
-        for (QAction* item : {PopupMenu1->ShowRegisters1, PopupMenu1->ShowMemory1,
-                              PopupMenu1->ShowProgrammemory1, PopupMenu1->ShowTape1})
+        for (const auto& [window, section, item] : ToolWindows()) {
             item->setChecked(false);
-        for (const auto& [window, section] : ToolWindows()) window->hide();
+            window->hide();
+        }
     });
 }
 
@@ -367,17 +367,25 @@ void TfrmMain::Alwaysontop1Click() {
 
 // The items are checkable: the check has already changed when they are triggered.
 void TfrmMain::ShowRegisters1Click() {
-    frmRegisters->setVisible(PopupMenu1->ShowRegisters1->isChecked());
+    FollowCheck(ToolWindows()[0]);
 }
 void TfrmMain::ShowMemory1Click() {
-    frmMem->setVisible(PopupMenu1->ShowMemory1->isChecked());
+    FollowCheck(ToolWindows()[1]);
 }
 void TfrmMain::ShowProgrammemory1Click() {
-    frmProgMem->setVisible(PopupMenu1->ShowProgrammemory1->isChecked());
+    FollowCheck(ToolWindows()[2]);
+}
+
+void TfrmMain::FollowCheck(const ToolWindowEntry& entry) {
+    // Unchecking a window that a window manager minimised anyway would leave it lost.
+    if (!entry.Item->isChecked() && entry.Window->isMinimized()) entry.Item->setChecked(true);
+    if (!entry.Item->isChecked()) return entry.Window->hide();
+    entry.Window->showNormal();
+    entry.Window->raise();
 }
 
 void TfrmMain::ShowTape1Click() {
-    frmTape->setVisible(PopupMenu1->ShowTape1->isChecked());
+    FollowCheck(ToolWindows()[3]);
 }
 
 void TfrmMain::Loadprogram1Click() {
@@ -439,8 +447,10 @@ void TfrmMain::TakeKeyboardBack() {
 
 // ---- Hiding, restoring, closing -------------------------------------------------------
 
+// The inspector windows go with the calculator; their checks stay, to bring them back.
 void TfrmMain::HideApplication() {
     Hidden = true;
+    for (const ToolWindowEntry& entry : ToolWindows()) entry.Window->hide();
     // Without a notification area a hidden window could not be found again.
     if (Tray != nullptr) {
         hide();
@@ -453,8 +463,22 @@ void TfrmMain::HideApplication() {
 void TfrmMain::Restore1Click() {
     Hidden = false;
     showNormal();
+    ShowCheckedToolWindows();
     raise();
     activateWindow();
+}
+
+void TfrmMain::ShowCheckedToolWindows() {
+    for (const ToolWindowEntry& entry : ToolWindows())
+        if (entry.Item->isChecked()) entry.Window->show();
+}
+
+// Minimised without a notification area, the calculator comes back through the task bar.
+void TfrmMain::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !Hidden || isMinimized() || !isVisible()) return;
+    Hidden = false;
+    ShowCheckedToolWindows();
 }
 
 void TfrmMain::Exit1Click() {
@@ -475,14 +499,41 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     if (!MayClose()) return event->ignore();
-    ClosedForGood = true;
-    // The places are a convenience: a failure to write them is not worth a question.
-    std::vector<PlacementStore::Placed> windows{{this, PlacementSection}};
-    for (const auto& [window, section] : ToolWindows()) windows.push_back({window, section});
-    (void)Placements.Save(windows);
-    if (Tray != nullptr) Tray->Hide();
+    SavePlaces();
     event->accept();
+    FinishClosing();
+}
+
+// The places are a convenience: a failure to write them is not worth a question.
+void TfrmMain::SavePlaces() {
+    std::vector<PlacementStore::Placed> windows{{this, PlacementSection}};
+    for (const auto& [window, section, item] : ToolWindows()) windows.push_back({window, section});
+    (void)Placements.Save(windows);
+}
+
+void TfrmMain::FinishClosing() {
+    ClosedForGood = true;
+    if (Tray != nullptr) Tray->Hide();
     emit Closed();
+}
+
+void TfrmMain::SaveForSessionEnd() {
+    SaveStateForEmergency();
+    SavePlaces();
+}
+
+void TfrmMain::SaveStateForEmergency() {
+    AppHost.SetQuiet(true);
+    (void)Calc.SaveOskel();  // a failure is reported on standard error
+    AppHost.SetQuiet(false);
+}
+
+// No question and no waiting for a message or a pause to end: the session will not wait.
+void TfrmMain::EndSession() {
+    if (ClosedForGood) return;
+    SaveForSessionEnd();
+    hide();
+    FinishClosing();
 }
 
 }  // namespace oskel::ui

@@ -88,6 +88,14 @@ public slots:
     void OskelWhelp1Click();
     void Restore1Click();
     void Exit1Click();
+    // The desktop session asks for the state (the session manager's commit request): the
+    // state and the window places are saved without a question.
+    void SaveForSessionEnd();
+    // The system closes the calculator (SIGTERM at logout, SIGHUP, Ctrl-C): saved as with
+    // SaveForSessionEnd, then Closed, at once, even inside a wait or a dialog.
+    void EndSession();
+    // Only the state file, without a word to anyone: for when the display is gone.
+    void SaveStateForEmergency();
 
 signals:
     // The window has closed for good (state and places saved): the application ends.
@@ -102,13 +110,25 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void ConnectKeyboard();
     void ConnectMenu();
     void ConnectHost();
     void CreateToolWindows();
-    QList<std::pair<QWidget*, QString>> ToolWindows() const;
+    // An inspector window, its section in the placement file and its menu item.
+    struct ToolWindowEntry {
+        QWidget* Window;
+        QString Section;
+        QAction* Item;
+    };
+    QList<ToolWindowEntry> ToolWindows() const;
+    // The item's check says whether the window shows; a window minimised anyway comes back.
+    void FollowCheck(const ToolWindowEntry& entry);
+    void ShowCheckedToolWindows();
+    void SavePlaces();
+    void FinishClosing();
     void PlaceNewToolWindows();
     QList<QWidget*> Unplaced;
     void RefreshDisplay();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <utility>
 
 #include "ui/tool_window.h"
@@ -81,6 +82,10 @@ void QtHost::RunTick() {
 
 void QtHost::ShowMessage(const std::string& text) {
     const QString message = QString::fromStdString(text);
+    if (Quiet) {
+        std::fprintf(stderr, "oskel: %s\n", text.c_str());
+        return;
+    }
     if (MessageBoxOverride) {
         MessageBoxOverride(message);
         return;
@@ -90,6 +95,7 @@ void QtHost::ShowMessage(const std::string& text) {
 }
 
 bool QtHost::Ask(const QString& question) {
+    if (Quiet) return false;
     if (QuestionOverride) return QuestionOverride(question);
     BusyScope busy(*this);
     return ShowBoxAboveToolWindows(MessageParent, QMessageBox::Question, MessageTitle, question,

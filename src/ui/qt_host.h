@@ -33,6 +33,10 @@ public:
     // A modal Yes/No question; true for Yes.
     bool Ask(const QString& question);
 
+    // While the session ends nobody may be asked anything: messages then go to standard
+    // error and questions are answered No.
+    void SetQuiet(bool quiet) { Quiet = quiet; }
+
     // True while the calculator waits inside this host (Delay, pending events, a run-timer
     // tick, a message box): the window must not close under its feet then.
     bool Busy() const { return Depth > 0; }
@@ -92,6 +96,7 @@ private:
     QElapsedTimer Clock;
     QWidget* MessageParent = nullptr;
     int Depth = 0;
+    bool Quiet = false;
     bool CloseWanted = false;
     bool HideWanted = false;
 };

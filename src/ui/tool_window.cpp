@@ -8,6 +8,7 @@
 
 #include "ui/grid_cell_delegate.h"
 #include "ui/plain_text.h"
+#include "ui/x11_window_hints.h"
 
 namespace oskel::ui {
 
@@ -42,6 +43,11 @@ ToolWindow::ToolWindow(const QString& caption, QWidget* mainWindow)
 
 void ToolWindow::closeEvent(QCloseEvent* event) {
     if (event->spontaneous()) event->ignore();
+}
+
+void ToolWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    RequestFrameWithoutButtons(*this);
 }
 
 void KeepAboveToolWindows(QWidget& dialog) {

@@ -19,6 +19,8 @@ protected:
     // Only the menu and Reinit hide the window: a close button that a window manager adds
     // anyway does nothing.
     void closeEvent(QCloseEvent* event) override;
+    // The frame is asked for anew each time: a window manager reads it when the window maps.
+    void showEvent(QShowEvent* event) override;
 };
 
 // The inspector windows stay on top of every window: a dialog shown while they are open

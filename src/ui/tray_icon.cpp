@@ -1,5 +1,6 @@
 #include "ui/tray_icon.h"
 
+#include <QApplication>
 #include <QCursor>
 
 namespace oskel::ui {
@@ -14,14 +15,18 @@ TrayIcon::TrayIcon(const QIcon& icon, QObject* parent)
     connect(Restore1, &QAction::triggered, this, &TrayIcon::RestoreRequested);
     connect(Exit1, &QAction::triggered, this, &TrayIcon::ExitRequested);
     connect(&Icon, &QSystemTrayIcon::activated, this, &TrayIcon::Activated);
+    PendingMenu.setSingleShot(true);
+    connect(&PendingMenu, &QTimer::timeout, this, [this] { PopupMenu2.popup(ClickPosition); });
 }
 
 void TrayIcon::Activated(QSystemTrayIcon::ActivationReason reason) {
     switch (reason) {
         case QSystemTrayIcon::Trigger:  // the right button opens the context menu itself
-            PopupMenu2.popup(QCursor::pos());
+            ClickPosition = QCursor::pos();
+            PendingMenu.start(QApplication::doubleClickInterval());
             break;
         case QSystemTrayIcon::DoubleClick:
+            PendingMenu.stop();
             PopupMenu2.hide();
             emit RestoreRequested();
             break;

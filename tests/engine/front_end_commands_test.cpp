@@ -148,6 +148,31 @@ TEST_F(FrontEndCommands, PasteKeysANumberIntoX) {
     EXPECT_EQ(Calc.State().Registers[1], 3);
 }
 
+// In program mode a pasted number becomes the steps that keying it would store, also after
+// a pending shift; X stays as it was.
+TEST_F(FrontEndCommands, PasteInProgramModeKeysTheNumberAsSteps) {
+    struct Case {
+        const char* Text;
+        std::vector<std::string> Steps;
+    };
+    const Case cases[] = {
+        {"12", {"1", "2"}},
+        {"-1,5E-3", {"1", "48", "5", "16", "26", "3", "16"}},
+        {"1.234,5e+2", {"1", "2", "3", "4", "48", "5", "26", "2"}},
+        {".5", {"48", "5"}},
+    };
+    for (const Case& paste : cases) {
+        Press({G, 31, F});  // program mode, and f pending
+        EXPECT_TRUE(Calc.PasteNumber(paste.Text)) << paste.Text;
+        EXPECT_EQ(Calc.State().Program, paste.Steps) << paste.Text;
+        EXPECT_EQ(Calc.State().ProgramPointer, static_cast<int>(paste.Steps.size())) << paste.Text;
+        EXPECT_FALSE(Calc.State().FShift) << paste.Text;
+        EXPECT_EQ(Calc.State().OperatingMode, ProgramMode) << paste.Text;
+        Press({F, 33, G, 31});  // CLEAR PRGM, back to run mode
+        EXPECT_EQ(Calc.State().Registers[0], 0) << paste.Text;
+    }
+}
+
 TEST_F(FrontEndCommands, PasteOfNoNumberChangesNothing) {
     Press({4, Enter, 2});
     const MachineState before = Calc.State();

@@ -180,6 +180,66 @@ private slots:
         }
     }
 
+    // A window the window manager minimised anyway comes back on its item, its check kept on.
+    void ItemBringsBackAMinimisedWindow() {
+        const QTemporaryDir folder;
+        MainWindow main(folder.path());
+        for (const auto& [item, window] : Items(main)) {
+            item->trigger();
+            window->showMinimized();
+            item->trigger();
+            QVERIFY(item->isChecked());
+            QVERIFY(window->isVisible() && !window->isMinimized());
+        }
+    }
+
+    void ToolWindowsHaveNoMinimiseOrMaximiseButtons() {
+        const QTemporaryDir folder;
+        MainWindow main(folder.path());
+        for (const auto& [item, window] : Items(main)) {
+            const Qt::WindowFlags flags = window->windowFlags();
+            QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+            QVERIFY(!flags.testAnyFlags(Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint));
+        }
+    }
+
+    // Minimize and ON under /s take the shown inspector windows along; Restore, or the
+    // calculator brought back from the task bar, shows exactly those again.
+    void HidingTheCalculatorHidesTheShownWindows_data() {
+        QTest::addColumn<bool>("tray");
+        QTest::addColumn<bool>("byOnKey");
+        QTest::newRow("Minimize to the tray") << true << false;
+        QTest::newRow("ON under /s") << true << true;
+        QTest::newRow("Minimize without a tray") << false << false;
+    }
+
+    void HidingTheCalculatorHidesTheShownWindows() {
+        QFETCH(bool, tray);
+        QFETCH(bool, byOnKey);
+        const QTemporaryDir folder;
+        MainWindow main(folder.path(), QStringLiteral("/s"), tray);
+        const auto items = Items(main);
+        items[0].first->trigger();
+        items[2].first->trigger();
+        if (byOnKey)
+            main.Press({Keycode::On});
+        else
+            main.Window.Minimize1Click();
+        QTRY_VERIFY(main.Window.HiddenToTray());
+        for (const auto& [item, window] : items) QVERIFY(!window->isVisible());
+        if (tray) {
+            main.Window.Restore1Click();
+        } else {
+            main.Window.showNormal();  // as the task bar brings it back
+        }
+        QVERIFY(!main.Window.HiddenToTray());
+        const bool shown[] = {true, false, true};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(items[i].second->isVisible(), shown[i]);
+            QCOMPARE(items[i].first->isChecked(), shown[i]);
+        }
+    }
+
     // Quitting closes every window, and the inspector windows must let it (they refuse only
     // the window manager's close).
     void QuittingClosesThem() {

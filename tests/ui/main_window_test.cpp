@@ -3,6 +3,7 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -19,10 +20,12 @@
 #include "display/screen_text.h"
 #include "engine/keyboard.h"
 #include "started_window.h"
+#include "ui/app_icon.h"
 #include "ui/display_panel.h"
 #include "ui/main_menu.h"
 #include "ui/menu_button.h"
 #include "ui/t_frame2.h"
+#include "ui/tray_icon.h"
 
 namespace oskel::ui {
 namespace {
@@ -322,6 +325,25 @@ private slots:
         QVERIFY(started.Window.isVisible() && !started.Window.isMinimized());
         QCOMPARE(started.X(), 7.0);
         QCOMPARE(started.DisplayText(), QStringLiteral("7"));
+    }
+
+    // A left click opens the tray menu only once the double-click interval has passed: a
+    // double click restores and never opens it (an open menu would take the second click).
+    void TrayClicks() {
+        TrayIcon tray(ApplicationIcon());
+        QSignalSpy restored(&tray, &TrayIcon::RestoreRequested);
+        tray.Activated(QSystemTrayIcon::Trigger);
+        QVERIFY(tray.MenuPending() && !tray.PopupMenu2.isVisible());
+        tray.Activated(QSystemTrayIcon::DoubleClick);
+        QCOMPARE(restored.size(), 1);
+        QVERIFY(!tray.MenuPending());
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QVERIFY(!tray.PopupMenu2.isVisible());
+
+        tray.Activated(QSystemTrayIcon::Trigger);
+        QTRY_VERIFY(tray.PopupMenu2.isVisible());
+        QCOMPARE(restored.size(), 1);
+        tray.PopupMenu2.hide();
     }
 
     void OnClosesOrHides_data() {
