@@ -56,7 +56,8 @@ for page in oskel oskel-cli; do
 done
 
 # The window, a second long, from the installed path, on a private X server (in a subshell, for
-# that server's clean-up); its state goes to a temporary home and nothing is written under /usr.
+# that server's clean-up); its state goes to the state folder of a temporary home and nothing is
+# written under /usr.
 window_check() (
     source scripts/private_display.sh
     start_private_display "${DISPLAY_NUMBER:-:93}" 1280x1024x24
@@ -64,8 +65,7 @@ window_check() (
     failures=0
     touch "$marker"
     mkdir "$work/home"
-    HOME=$work/home XDG_STATE_HOME=$work/home/state /usr/bin/oskel --state-dir "$work/home/state/oskel" \
-        2>"$work/stderr" &
+    HOME=$work/home XDG_STATE_HOME=$work/home/state /usr/bin/oskel 2>"$work/stderr" &
     pids+=($!)
     window=$(wait_for_window "${pids[-1]}")
     if [ -z "$window" ]; then
@@ -78,6 +78,8 @@ window_check() (
     fi
     kill "${pids[-1]}" 2>/dev/null || true
     wait "${pids[-1]}" 2>/dev/null || true
+    # SIGTERM saves the state, into the user's state folder.
+    [ -f "$work/home/state/oskel/Oskel0.ini" ] || fail "no state file in the user's state folder after SIGTERM"
     written=$(find /usr -newer "$marker" -not -type d \( -path '/usr/bin/*' -o -iname '*oskel*' \) 2>/dev/null)
     [ -z "$written" ] || fail "oskel wrote into /usr: $written"
     ((failures == 0))
