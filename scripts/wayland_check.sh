@@ -64,16 +64,13 @@ if [ -s "$work/stderr" ]; then
     status=1
 fi
 
-# Saving on SIGTERM is checked once the calculator answers the signal by closing (status 0);
-# while SIGTERM still ends it at once (status 143), only the start and the window are checked.
-if ((exit_status == 143)); then
-    echo "wayland check: SIGTERM ended oskel without saving; the saved state is not checked yet"
-elif ((exit_status != 0)); then
+# SIGTERM closes the calculator as its own close would: status 0, the state written.
+if ((exit_status != 0)); then
     echo "wayland check: oskel ended with status $exit_status after SIGTERM" >&2
     status=1
 elif [ "$state/Oskel0.ini" -ot "$before" ] || ! grep -qx 'Mem5=73' "$state/Oskel0.ini"; then
     echo "wayland check: the state was not saved at SIGTERM with what it held" >&2
     status=1
 fi
-((status == 0)) && echo "wayland check: the calculator started and showed its window on Wayland"
+((status == 0)) && echo "wayland check: the calculator started, showed its window on Wayland and saved at SIGTERM"
 exit "$status"
