@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 
+#include "ui/accessible_factory.h"
 #include "ui/display_panel.h"
 
 namespace oskel::ui {
@@ -63,19 +64,10 @@ private:
     const DisplayPanel* Panel() const { return static_cast<const DisplayPanel*>(widget()); }
 };
 
-QAccessibleInterface* MakeDisplayAccessible(const QString&, QObject* object) {
-    auto* panel = qobject_cast<DisplayPanel*>(object);
-    return panel == nullptr ? nullptr : new DisplayAccessible(panel);
-}
-
 }  // namespace
 
 void InstallDisplayAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(MakeDisplayAccessible);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleInterface<DisplayPanel, DisplayAccessible>();
 }
 
 }  // namespace oskel::ui

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <vector>
 
+#include "ui/accessible_factory.h"
 #include "ui/key_layout.h"
 #include "ui/t_frame2.h"
 
@@ -109,19 +110,10 @@ private:
     mutable std::vector<QAccessible::Id> Keys;
 };
 
-QAccessibleInterface* MakeKeyboardAccessible(const QString&, QObject* object) {
-    auto* frame = qobject_cast<TFrame2*>(object);
-    return frame == nullptr ? nullptr : new KeyboardAccessible(frame);
-}
-
 }  // namespace
 
 void InstallKeyboardAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(MakeKeyboardAccessible);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleInterface<TFrame2, KeyboardAccessible>();
 }
 
 }  // namespace oskel::ui

@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 
+#include "ui/accessible_factory.h"
 #include "ui/menu_button.h"
 
 namespace oskel::ui {
@@ -28,19 +29,10 @@ public:
     }
 };
 
-QAccessibleInterface* MakeMenuButtonAccessible(const QString&, QObject* object) {
-    auto* button = qobject_cast<MenuButton*>(object);
-    return button == nullptr ? nullptr : new MenuButtonAccessible(button);
-}
-
 }  // namespace
 
 void InstallMenuButtonAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(MakeMenuButtonAccessible);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleInterface<MenuButton, MenuButtonAccessible>();
 }
 
 }  // namespace oskel::ui
