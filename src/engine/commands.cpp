@@ -57,6 +57,7 @@ bool Calculator::PasteNumber(std::string_view text) {
             HostRef.ShowMessage("The clipboard holds no number.");
             return false;
         }
+        FinishWaits();
         if (RunInProgress()) StopRun();
         if (ExponentEntry) EndExponentEntry();
         KeyBuffer.clear();
@@ -80,6 +81,7 @@ void Calculator::RadixMarkDot1Click() {
 }
 
 void Calculator::SetRadixMark(char mark) {
+    FinishWaits();
     RadixMark = mark;
     GroupMark = mark == '.' ? ',' : '.';
     HostRef.SetRadixMarkChecks(mark);
@@ -89,6 +91,7 @@ void Calculator::SetRadixMark(char mark) {
 void Calculator::grdProgSelectCell(int row) {
     Guard([&] {
         if (row < 0 || row >= static_cast<int>(Program.size())) return;
+        FinishWaits();
         ProgramPointer = row + 1;
         UpdateFrmProg(false);
         Display();

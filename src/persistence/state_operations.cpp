@@ -67,6 +67,7 @@ void Calculator::RefreshAfterStateRead(bool programLinesChanged) {
 
 void Calculator::Reinit1Click() {
     Guard([&] {
+        FinishWaits();
         HostRef.HideInspectorWindows();
         Program.clear();
         ProgramPointer = 0;

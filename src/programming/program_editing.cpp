@@ -28,7 +28,6 @@ void Calculator::StoreProgramStep() {
     Program.insert(Program.begin() + index, std::string(TrimBlanks(KeyBuffer)));
     ProgramPointer = index + 1;
     UpdateFrmProg(true);
-    HostRef.ProcessMessages();
 }
 
 void Calculator::DeleteProgramStep() {

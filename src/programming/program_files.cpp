@@ -22,6 +22,7 @@ bool Calculator::LoadProgram(const std::string& path) {
             HostRef.ShowMessage("Cannot open file \"" + path + "\". " + FailureText(contents));
             return false;
         }
+        FinishWaits();
         Program = std::move(contents.Lines);
         ProgramPointer = Program.empty() ? 0 : 1;
         ProgramName = FileNameOf(path);
