@@ -36,13 +36,19 @@ public:
         // ON hides the application instead of closing it in every other session.
         Calc.FormCreate(setup & 1 ? "/s" : "");
         Calc.SetSystemDecimalSeparator(setup & 2 ? ',' : '.');
+        // Every other session lets time pass only by chosen amounts, so input lands in the
+        // middle of waits; the others let each input's waits pass at once.
+        Host.WaitsPassAtOnce = (setup & 4) == 0;
         Calc.FormShow();
     }
 
     void Run() {
         while (Position < Size && !Host.Closed) {
             Step(Next());
-            Host.RunUntilStopped(TicksPerKey);
+            if (Host.WaitsPassAtOnce)
+                Host.RunUntilStopped(TicksPerKey);
+            else
+                Host.PassTime(Next() * 7u);
             Host.Messages.clear();
             fuzz::Require(invariants::Violation(Calc, Host));
         }
@@ -76,7 +82,8 @@ private:
             case 7:
                 return Calc.ShowRunning1Click();
             case 8:
-                Host.RunUntilStopped(2000);
+                if (Host.WaitsPassAtOnce) Host.RunUntilStopped(2000);
+                Host.PassTime(Next() * 11u);
                 return;
             default:  // g P/R: program mode and back
                 Calc.Click(43);

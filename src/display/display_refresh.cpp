@@ -33,6 +33,11 @@ void Calculator::dShow(std::string_view text) {
 }
 
 void Calculator::Display() {
+    if (Wait.Kind != WaitKind::None) {
+        DisplayHeld = true;
+        return;
+    }
+    DisplayHeld = false;
     PrintRunEndOnTape();
     if (OperatingMode == ProgramMode) {
         ShowProgramStepLine();

@@ -28,62 +28,42 @@ std::string MantissaDigits(std::string text, char decimalSeparator) {
 void Calculator::Error(const std::string& text) {
     StopRequested = true;
     EnableTimer1(false);
+    BeginWait(WaitKind::Message, ErrorMilliseconds);
     dShow(text);
     HostRef.MessageShown(text);
     PrintOnTape(text);
-    const std::uint64_t message = ++ErrorsShown;
-    ShowingError = message;
-    Delay(ErrorMilliseconds);
-    // A key pressed meanwhile has ended the message (and acted): nothing is left to do.
-    if (ShowingError == message) EndErrorMessage();
+    ++ErrorsShown;
 }
 
 void Calculator::EndErrorMessage() {
-    if (ShowingError == 0) return;
-    ShowingError = 0;
-    Display();
-    OperatingMode = RunMode;
-    KeyBuffer.clear();
-    EndOperation();
+    if (Wait.Kind == WaitKind::Message) EndWait();
 }
 
 void Calculator::StdMsg(const std::string& text) {
+    BeginWait(WaitKind::FlashShown, FlashMilliseconds);
     dShow(text);
     HostRef.MessageShown(text);
-    Delay(FlashMilliseconds);
+}
+
+void Calculator::BlankAfterFlash() {
+    BeginWait(WaitKind::FlashBlank, FlashMilliseconds);
     dShow(MessageText::Blank);
-    Delay(FlashMilliseconds);
 }
 
-void Calculator::ShowProgStep(const std::string& text) {
+void Calculator::ShowProgStep(const std::string& text, bool carryOut) {
+    BeginWait(carryOut ? WaitKind::StepToCarry : WaitKind::StepShown, StepPreviewMilliseconds);
     dShow(text);
     HostRef.MessageShown(text);
-    Delay(StepPreviewMilliseconds);
-}
-
-void Calculator::Delay(unsigned milliseconds) {
-    if (!LineInProgress) {
-        HostRef.Delay(milliseconds);
-        return;
-    }
-    // A program line that waits (its error message, a pause) counts as done for a key pressed
-    // meanwhile: the pointer stands past the line, so SST goes on with the next line and a GTO
-    // or a new run lands where it should once the line's own step past it is taken back.
-    const unsigned replacements = ProgramReplacements;
-    ++ProgramPointer;
-    HostRef.Delay(milliseconds);
-    if (ProgramReplacements == replacements) --ProgramPointer;
 }
 
 void Calculator::fPrefix() {
     std::string text(1, ' ');
     text += MantissaDigits(GeneralNumberText(Registers[0], 15, DecimalSeparator), DecimalSeparator);
     text += "0000000000";
+    BeginWait(WaitKind::Prefix, PrefixMilliseconds);
     dShow(text);
     HostRef.MessageShown(text.substr(0, 11));
     PrintOnTape(text.substr(0, 11));
-    Delay(PrefixMilliseconds);
-    EndOperation();
 }
 
 }  // namespace oskel

@@ -5,6 +5,7 @@
 namespace oskel {
 
 Calculator::Calculator(Host& host) : HostRef(host) {
+    HostRef.Attach(*this);
     RDisplay1.OnChange = [this](const TRDisplay& sender) { dShow(sender.OutputString()); };
 }
 
@@ -21,18 +22,6 @@ void Calculator::FormShow() {
     ShowRunningMessage = false;
     dShow(MessageText::Blank);
     GetPrevState();
-}
-
-void Calculator::EnableTimer1(bool enabled) {
-    Timer1Enabled = enabled;
-    HostRef.SetRunTimer(enabled, Timer1Interval, [this] { Guard([this] { Timer1Timer(); }); });
-}
-
-void Calculator::EndRun() {
-    EnableTimer1(false);
-    StopRequested = false;
-    EndOperation();
-    OperatingMode = RunMode;
 }
 
 }  // namespace oskel

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -10,6 +12,7 @@
 #include "display/paper_tape.h"
 #include "display/register_view.h"
 #include "display/trdisplay.h"
+#include "engine/clock_driven.h"
 #include "engine/failure_report.h"
 #include "engine/host.h"
 #include "engine/machine_state.h"
@@ -21,11 +24,13 @@ namespace oskel {
 // The calculator: the machine state and every operation on it. Operations are named
 // after their keys (f-shifted with the prefix f, g-shifted with g); their definitions
 // live in the folder of their subsystem.
-class Calculator : protected MachineState {
+class Calculator : protected MachineState, private ClockDriven {
     friend struct StateAccess;
 
 public:
     explicit Calculator(Host& host);
+    Calculator(const Calculator&) = delete;
+    Calculator& operator=(const Calculator&) = delete;
 
     // ---- What a front end uses -------------------------------------------------------
     // A front end reads the display, the inspector windows' views and the state, and calls
@@ -64,7 +69,8 @@ public:
     void Click(int keycode);
     void FormKeyDown(int virtualKey, bool shiftDown);
 
-    // Menu and window commands.
+    // Menu and window commands. They come after a wait that is on (a message, a pause, a
+    // step preview), as if its time had passed, and between a run's ticks.
     void Copytoclipboard1Click();
     // Puts a number text into X as if it had been keyed, or in program mode keys it in as
     // steps; false (and a message) when the text is no number.
@@ -77,6 +83,11 @@ public:
     void grdProgSelectCell(int row);
     // Stops a running program from outside, as a key press would, without a key.
     void StopRun();
+
+    // The clock (see waits.cpp): what falls due, when, and carrying it out.
+    void Advance(std::uint64_t now) override;
+    std::optional<std::uint64_t> NextDeadline() const override;
+    bool Waiting() const override { return Wait.Kind != WaitKind::None; }
     // "Load program ...", "Save program as ...", and the state file: false after a failure,
     // which is reported through Host::ShowMessage and changes nothing.
     bool LoadProgram(const std::string& path);
@@ -100,7 +111,7 @@ public:
 
     Host& GetHost() { return HostRef; }
 
-    // The run timer: Timer1Enabled mirrors it, Timer1Interval is its interval.
+    // The run timer: while Timer1Enabled, a tick falls due every Timer1Interval.
     void EnableTimer1(bool enabled);
     // Ends a program run the way the run loop does when asked to stop (no display refresh).
     void EndRun();
@@ -273,10 +284,12 @@ public:
     // Display and messages
     void dShow(std::string_view text);
     void Display();
+    // Each of these shows its text and begins a wait; what follows the wait comes in Advance.
     void Error(const std::string& text);
-    void StdMsg(const std::string& text);
-    void ShowProgStep(const std::string& text);
-    void Delay(unsigned milliseconds);
+    void StdMsg(const std::string& text);  // the Running flash; the tick's line follows it
+    void BlankAfterFlash();
+    // SST's preview; with carryOut the previewed line is carried out once it has shown.
+    void ShowProgStep(const std::string& text, bool carryOut = false);
     void fPrefix();
     // A key pressed while an error message shows ends the message first.
     void EndErrorMessage();
@@ -294,30 +307,83 @@ private:
     // Menu commands that change the machine call it before they change anything.
     void InterruptForCommand();
     void KeyInProgram(const std::vector<int>& keys);
-    // Counts replacements of program memory (load, Reinit, CLEAR PRGM), so that a program line
-    // that waited sees its program gone and leaves the pointer where the replacement put it.
-    unsigned ProgramReplacements = 0;
+    // Counts the error messages shown: the tape sees whether an operation ended in one.
+    std::uint64_t ErrorsShown = 0;
     // Fill the inspector windows' views, then tell the host.
     void UpdateFrmProg(bool full);
     void UpdateRegisterWindows();
     RegisterView RegisterWindowView;
     ProgramView ProgramWindowView;
 
+    // ClockDriven
+    bool RunActive() const override { return RunInProgress(); }
+    std::uint64_t TicksRun() const override { return Ticks; }
+    int TickInterval() const override { return Timer1Interval; }
+
+    // Waits (waits.cpp). One wait at most is on at a time; what follows it is its Kind.
+    enum class WaitKind : std::uint8_t {
+        None,
+        Message,      // Error's message; then the message ends (EndErrorMessage)
+        FlashShown,   // "Running" shows; then a blank
+        FlashBlank,   // the blank after it; then the tick's line
+        StepShown,    // SST's preview; then nothing
+        StepToCarry,  // SST's preview; then the line is carried out
+        Pause,        // PSE; then the operation ends, or the run goes on
+        Prefix,       // CLEAR PREFIX; then the operation ends
+    };
+    struct PendingWait {
+        WaitKind Kind = WaitKind::None;
+        std::uint64_t Until = 0;
+        bool ResumesRun = false;  // a PSE inside a run
+    };
+    void BeginWait(WaitKind kind, unsigned milliseconds, bool resumesRun = false);
+    // Carries out what follows the wait now, then the keys that waited for it.
+    void EndWait();
+    // A menu command comes after every wait, as if their time had passed.
+    void FinishWaits();
+    // A key during these ends them; during the others it waits until they are over.
+    bool WaitTakesKeys() const;
+    bool WaitBelongsToRun() const;
+    PendingWait Wait;
+    // A refresh asked for while a wait shows its text, made once the wait is over.
+    bool DisplayHeld = false;
+    std::uint64_t NextTickAt = 0;
+    int ArmedInterval = 0;
+    std::uint64_t Ticks = 0;
+    // Inputs being handled; the host hears when the outermost one is done (Host::Settled).
+    unsigned EntryDepth = 0;
+    struct EntryScope {
+        explicit EntryScope(Calculator& owner) : Owner(owner) { ++Owner.EntryDepth; }
+        ~EntryScope() {
+            if (--Owner.EntryDepth == 0) Owner.HostRef.Settled();
+        }
+        EntryScope(const EntryScope&) = delete;
+        EntryScope& operator=(const EntryScope&) = delete;
+        Calculator& Owner;
+    };
+
     // Key input
     bool DeferKey(PcKey key);
     void PressDeferredKeys();
+    // A key's operation failed: the next key starts afresh, and the failure is reported.
+    void AbandonKey(const std::string& message);
     void PressShiftKey(int keycode);
     void PressShiftedByUpArrow(int keycode);
     void HandleKey(int keycode);
     void EndExponentForNewSequence(int keycode);
     void CarryOut(int number, bool runWasInProgress);
+    // What follows a key's operation: the sequence is over, the shifts go, the display shows it.
+    struct KeyEnding {
+        bool ProgramMode = false;
+        bool WasEnter = false;
+    };
+    void EndKey(KeyEnding ending);
+    // The end of a key whose operation waits, carried out once the wait is over.
+    std::optional<KeyEnding> PendingKeyEnd;
+    void EndMessageForKey();
     void ShowShiftAnnunciators();
-    // What the key handler is doing; keys that arrive meanwhile wait for it (DeferKey).
-    enum class KeyPhase { Idle, CollectingEvents, CarryingOut };
-    KeyPhase KeyHandling = KeyPhase::Idle;
+    // Keys pressed during a wait that does not take them, pressed once it is over.
     std::deque<PcKey> DeferredKeys;
-    // Counts key presses, so a key handler sees that a key was handled inside its operation.
-    unsigned KeyPresses = 0;
 
     // Program execution
     // Copies the line at ProgramPointer into KeyBuffer and carries it out, as a tick does.
@@ -328,21 +394,19 @@ private:
     void GoToLabel(const std::string& code);
     void CallLabel(const std::string& code);
     void StartAtLabel(const std::string& code);
-    // A tick that falls due while a tick runs waits for the next one.
-    bool TickInProgress = false;
+    // The rest of a tick after the Running flash: the line at the pointer.
+    void CarryOutTickLine();
+    // The rest of SST after its preview, and the step past the line.
+    void CarryOutShownStep();
+    void StepPast(int lineCount);
     // A line that is itself SST, carried out by SST, does nothing.
     bool SingleStepInProgress = false;
-    // A program line is being carried out (by a tick or by SST); see Delay.
-    bool LineInProgress = false;
 
     // Display and messages
     // How the display shows X: as keyed while a number is keyed, else in the display format.
     TRDisplay::RefreshSettings NumberDisplaySettings() const;
     void ShowNumber();
     void ShowProgramStepLine();
-    // Each Error message has its own number; ShowingError is the one on the display (0: none).
-    std::uint64_t ErrorsShown = 0;
-    std::uint64_t ShowingError = 0;
 
     // Surroundings, the display and the random generator
     Host& HostRef;
@@ -384,6 +448,7 @@ private:
 
 template <class Command>
 auto Calculator::Guard(Command command) noexcept -> decltype(command()) {
+    const EntryScope entry(*this);
     try {
         return command();
     } catch (const std::exception& failure) {

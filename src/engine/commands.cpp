@@ -112,6 +112,7 @@ void Calculator::RadixMarkDot1Click() {
 }
 
 void Calculator::SetRadixMark(char mark) {
+    FinishWaits();
     RadixMark = mark;
     GroupMark = mark == '.' ? ',' : '.';
     HostRef.SetRadixMarkChecks(mark);
@@ -121,6 +122,7 @@ void Calculator::SetRadixMark(char mark) {
 void Calculator::grdProgSelectCell(int row) {
     Guard([&] {
         if (row < 0 || row >= static_cast<int>(Program.size())) return;
+        FinishWaits();
         ProgramPointer = row + 1;
         UpdateFrmProg(false);
         Display();
@@ -128,7 +130,7 @@ void Calculator::grdProgSelectCell(int row) {
 }
 
 void Calculator::InterruptForCommand() {
-    EndErrorMessage();
+    FinishWaits();
     if (!RunInProgress()) return;
     EndRun();
     KeyBuffer.clear();
@@ -143,8 +145,6 @@ void Calculator::KeyInProgram(const std::vector<int>& keys) {
     for (const int keycode : keys) {
         const std::size_t linesBefore = Program.size();
         Frame21tb1Click(keycode);
-        // Behind a key that is being handled the keys all wait their turn.
-        if (KeyHandling != KeyPhase::Idle) continue;
         if (OperatingMode != ProgramMode || Program.size() == linesBefore) break;
     }
 }

@@ -3,60 +3,74 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/scoped_value.h"
+
 namespace oskel {
 
 void HeadlessHost::Schedule(std::uint64_t atMilliseconds, std::function<void()> action) {
     Events.emplace(std::make_pair(atMilliseconds, EventSequence++), std::move(action));
 }
 
-void HeadlessHost::ProcessMessages() {
-    // Events first, then a due tick, as a window system delivers input before timers.
+void HeadlessHost::RunDueEvents() {
     while (!Events.empty() && Events.begin()->first.first <= Clock) {
         auto action = std::move(Events.begin()->second);
         Events.erase(Events.begin());
         action();
     }
-    if (TimerOn && !InTick && Clock >= NextTick) Tick();
 }
 
-void HeadlessHost::Delay(unsigned milliseconds) {
-    const std::uint64_t end = Clock + milliseconds;
-    ProcessMessages();
-    while (Clock < end) {
-        // Jump straight to whatever falls due next: an event, a tick or the end.
-        std::uint64_t next = end;
-        if (!Events.empty()) next = std::min(next, Events.begin()->first.first);
-        if (TimerOn && !InTick) next = std::min(next, NextTick);
-        Clock = std::max(Clock, next);
-        ProcessMessages();
+std::optional<std::uint64_t> HeadlessHost::NextDue() const {
+    std::optional<std::uint64_t> next = Core->NextDeadline();
+    if (!Events.empty())
+        next = std::min(next.value_or(Events.begin()->first.first), Events.begin()->first.first);
+    return next;
+}
+
+void HeadlessHost::MoveClockTo(std::uint64_t time) {
+    Clock = std::max(Clock, time);
+    RunDueEvents();
+    Core->Advance(Clock);
+}
+
+void HeadlessHost::LetWaitsPass() {
+    if (Driving || Core == nullptr) return;
+    const ScopedValue driving(Driving, true);
+    RunDueEvents();
+    // A wait takes its full time even when a key ends it early, and what falls due meanwhile
+    // (keys, a run a key started) happens in it.
+    std::uint64_t until = Clock;
+    for (;;) {
+        if (Core->Waiting())
+            until = std::max(until, Core->NextDeadline().value_or(until));
+        else if (Clock >= until)
+            return;
+        const std::optional<std::uint64_t> next = NextDue();
+        MoveClockTo(next && (*next <= until || Core->Waiting()) ? *next : until);
     }
 }
 
-void HeadlessHost::SetRunTimer(bool enabled, int intervalMilliseconds, RunTimerTick tick) {
-    TickFunction = std::move(tick);
-    if (enabled && (!TimerOn || intervalMilliseconds != Interval)) NextTick = Clock + intervalMilliseconds;
-    TimerOn = enabled;
-    Interval = std::max(1, intervalMilliseconds);
-}
-
-void HeadlessHost::Tick() {
-    if (!TickFunction) return;
-    NextTick = Clock + Interval;
-    InTick = true;
-    // A copy: the tick may switch the timer off or on again, which replaces TickFunction.
-    const RunTimerTick tick = TickFunction;
-    tick();
-    InTick = false;
+void HeadlessHost::PassTime(std::uint64_t milliseconds) {
+    if (Core == nullptr) return;
+    const ScopedValue driving(Driving, true);
+    const std::uint64_t until = Clock + milliseconds;
+    for (std::optional<std::uint64_t> next = NextDue(); next && *next <= until; next = NextDue())
+        MoveClockTo(*next);
+    MoveClockTo(until);
 }
 
 std::uint64_t HeadlessHost::RunUntilStopped(std::uint64_t maxTicks) {
-    std::uint64_t ticks = 0;
-    while (TimerOn && ticks < maxTicks) {
-        Clock = std::max(Clock, NextTick);
-        ProcessMessages();  // runs the due tick
-        ++ticks;
+    if (Core == nullptr) return 0;
+    const ScopedValue driving(Driving, true);
+    const std::uint64_t before = Core->TicksRun();
+    // The count of ticks bounds a run also when its every tick waits (the Running flash).
+    const auto ticksLeft = [&] { return Core->TicksRun() - before < maxTicks; };
+    while ((Core->Waiting() || Core->RunActive()) && (!Core->RunActive() || ticksLeft())) {
+        // Straight to the next deadline: the events due by then come first, as before a timer.
+        const std::optional<std::uint64_t> next = Core->NextDeadline();
+        if (!next) break;
+        MoveClockTo(*next);
     }
-    return ticks;
+    return Core->TicksRun() - before;
 }
 
 }  // namespace oskel

@@ -1,43 +1,36 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
+
+#include "engine/clock_driven.h"
 
 namespace oskel {
 
-// What the calculator needs from its surroundings. The desktop window implements it
-// with the real event loop and timer; HeadlessHost with a virtual clock.
+// What the calculator needs from its surroundings. The desktop window implements it with
+// its event loop and one timer; HeadlessHost with a virtual clock.
 //
-// The calculator is re-entrant through this interface, and a host must allow for it:
-// - ProcessMessages and Delay run pending events, so a key press, a menu command or a
-//   run-timer tick may call back into the calculator before they return.
-// - Delay is a nested event loop: it returns once the time has passed, with events (and
-//   repaints) running meanwhile and without spinning the processor.
-// - CloseApplication may be asked for while a Delay or a program run is in progress; the
-//   host closes once control is back in its own event loop, never from inside the call.
-// - Everything happens on one thread.
+// The calculator never blocks and never runs events itself: each input (a key, a menu
+// command, Advance) returns at once. What it waits for is a deadline (ClockDriven); after
+// every input it tells the host (Settled) so that the host can arm its timer for the next one.
+// Everything happens on one thread.
 class Host {
 public:
-    // The run timer's callback, handed over by the calculator with every SetRunTimer.
-    using RunTimerTick = std::function<void()>;
-
     virtual ~Host() = default;
 
-    // Lets pending events run: key presses, menu commands, run-timer ticks, repaints.
-    virtual void ProcessMessages() = 0;
-    // Waits the given time while pending events keep running (a nested event loop).
-    virtual void Delay(unsigned milliseconds) = 0;
-    // Milliseconds since some fixed moment.
+    // The calculator this host drives; it attaches itself when it is made.
+    void Attach(ClockDriven& core) { Core = &core; }
+
+    // Milliseconds since some fixed moment: the clock of every deadline.
     virtual std::uint64_t TickCount() = 0;
     // A high-resolution counter, used to seed the random generator.
     virtual std::uint64_t PerformanceCounter() = 0;
 
-    // The run timer: while enabled, the host calls tick every interval. A tick that falls
-    // due while the previous one still runs (inside its Delay) is skipped.
-    virtual void SetRunTimer(bool enabled, int intervalMilliseconds, RunTimerTick tick) = 0;
+    // The calculator has handled an input or an Advance: its next deadline may have changed.
+    virtual void Settled() = 0;
 
-    // A modal message box, e.g. "Floating point overflow." or "Undeclared function -2".
+    // A message box, e.g. "Floating point overflow." or "Undeclared function -2". It must not
+    // block: the calculator goes on once it is asked for; the host keeps input from it until closed.
     virtual void ShowMessage(const std::string& text) = 0;
     // A text that the calculator shows on its display as a message (Error, StdMsg,
     // ShowProgStep, CLEAR PREFIX). The display itself is already written; this is a notice.
@@ -63,6 +56,9 @@ public:
 
     // Plain text onto the system clipboard.
     virtual void SetClipboardText(const std::string& text) = 0;
+
+protected:
+    ClockDriven* Core = nullptr;
 };
 
 }  // namespace oskel

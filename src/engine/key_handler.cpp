@@ -5,7 +5,6 @@
 #include "engine/keyboard.h"
 #include "engine/keystroke_decoder.h"
 #include "engine/pc_keys.h"
-#include "engine/scoped_value.h"
 #include "functions/float_fault.h"
 
 namespace oskel {
@@ -62,8 +61,7 @@ void Calculator::Frame21tb12Click() {
 
 void Calculator::PressShiftKey(int keycode) {
     if (DeferKey({PcKeyAction::Key, keycode})) return;
-    ++KeyPresses;
-    EndErrorMessage();
+    EndMessageForKey();
     if (keycode == Keycode::F)
         SetFShift(!FShift);
     else
@@ -90,23 +88,18 @@ void Calculator::PressShiftedByUpArrow(int keycode) {
     Frame21tb1Click(keycode);
 }
 
-// A key that arrives while another key is handled (a due tick may be ending a run, an
-// operation may be showing a step or pausing) is pressed after it, in the order of
-// arrival. A key pressed while an error message shows acts at once: it ends the message,
-// and with it what the first key did.
+// A key that arrives during a wait that does not take keys (a step preview, a pause, CLEAR
+// PREFIX) is pressed once the wait is over, in the order of arrival. A key during an error
+// message or a run's wait acts at once: it ends the message, or the run.
 bool Calculator::DeferKey(PcKey key) {
-    const bool endsErrorMessage =
-        KeyHandling == KeyPhase::CarryingOut && ShowingError != 0 && DeferredKeys.empty();
-    if (KeyHandling == KeyPhase::Idle || endsErrorMessage) return false;
+    if (Wait.Kind == WaitKind::None || (DeferredKeys.empty() && WaitTakesKeys())) return false;
     DeferredKeys.push_back(key);
     return true;
 }
 
-// Only the outermost key handler presses the waiting keys; a key handled inside another
-// key's error message leaves them until that first key has finished.
+// Each waiting key may begin a wait of its own; the keys after it wait for that one.
 void Calculator::PressDeferredKeys() {
-    if (KeyHandling != KeyPhase::Idle) return;
-    while (!DeferredKeys.empty()) {
+    while (!DeferredKeys.empty() && Wait.Kind == WaitKind::None) {
         const PcKey key = DeferredKeys.front();
         DeferredKeys.pop_front();
         if (key.Action == PcKeyAction::GShiftThenKey)
@@ -127,7 +120,6 @@ void Calculator::EndExponentForNewSequence(int keycode) {
 }
 
 void Calculator::CarryOut(int number, bool runWasInProgress) {
-    const unsigned pressesBefore = KeyPresses;
     const bool programMode = OperatingMode == ProgramMode;  // P/R may change the mode
     if (programMode) {
         if (number == ProgramRunSwitch)
@@ -143,11 +135,17 @@ void Calculator::CarryOut(int number, bool runWasInProgress) {
     } else {
         PrintRunEndOnTape();
     }
-    // A key pressed while the operation's error message showed has been handled in full
-    // and may have begun a sequence of its own: leave it be.
-    if (KeyPresses != pressesBefore) return;
-    if (programMode || !ExponentEntry) KeyBuffer.clear();
-    if (!programMode) LastKeyWasEnter = number == Keycode::Enter;
+    // An operation that waits (a message, a preview, a pause) ends the key after its wait.
+    const KeyEnding ending{.ProgramMode = programMode, .WasEnter = number == Keycode::Enter};
+    if (Waiting())
+        PendingKeyEnd = ending;
+    else
+        EndKey(ending);
+}
+
+void Calculator::EndKey(KeyEnding ending) {
+    if (ending.ProgramMode || !ExponentEntry) KeyBuffer.clear();
+    if (!ending.ProgramMode) LastKeyWasEnter = ending.WasEnter;
     SetNoShift();
     Display();
 }
@@ -156,25 +154,21 @@ void Calculator::Frame21tb1Click(int keycode) {
     if (!IsKeycode(keycode)) return;  // no key of the keyboard
     if (keycode == Keycode::F || keycode == Keycode::G) return Click(keycode);
     if (DeferKey({PcKeyAction::Key, keycode})) return;
-    ++KeyPresses;
-    EndErrorMessage();
+    EndMessageForKey();
     HandleKey(keycode);
-    PressDeferredKeys();
 }
 
 void Calculator::HandleKey(int keycode) {
-    const ScopedValue phase(KeyHandling, KeyPhase::CollectingEvents);
     const bool runWasInProgress = RunInProgress();
     StopRequested = true;
-    HostRef.ProcessMessages();  // a tick that is due ends the run now
     if (runWasInProgress) {
-        // The key acts as in run mode; the last program line is no part of its sequence.
-        if (RunInProgress()) EndRun();
+        // The run ends before the key is decoded; the key acts as in run mode, and the last
+        // program line is no part of its sequence.
+        EndRun();
         KeyBuffer.clear();
     }
     // Exponent keys collect behind the 26 of EEX, also after an EEX that a program step keyed.
     if (ExponentEntry && KeyBuffer.empty()) KeyBuffer = "26";
-    KeyHandling = KeyPhase::CarryingOut;
     try {
         EndExponentForNewSequence(keycode);
         if (FShift && !KeyBuffer.starts_with("42")) KeyBuffer.insert(0, "42");
@@ -190,13 +184,25 @@ void Calculator::HandleKey(int keycode) {
             Display();
         }
     } catch (const std::exception& failure) {
-        // The operation is abandoned, but the next key must start afresh.
-        KeyBuffer.clear();
-        SetNoShift();
-        LastKeyWasEnter = false;
-        Display();
-        ReportFailure(FailureMessage(failure));
+        AbandonKey(FailureMessage(failure));
     }
+}
+
+// The key that showed the message is over with it: this key begins afresh.
+void Calculator::EndMessageForKey() {
+    if (Wait.Kind != WaitKind::Message) return;
+    PendingKeyEnd.reset();
+    EndErrorMessage();
+}
+
+void Calculator::AbandonKey(const std::string& message) {
+    // The operation is abandoned, but the next key must start afresh.
+    PendingKeyEnd.reset();
+    KeyBuffer.clear();
+    SetNoShift();
+    LastKeyWasEnter = false;
+    Display();
+    ReportFailure(message);
 }
 
 }  // namespace oskel

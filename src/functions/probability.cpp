@@ -21,15 +21,16 @@ constexpr long double LargestTabledCount = 170;
 double Factorial(double x) {
     if (std::trunc(x) == x) {
         // Beyond the 32-bit range a factorial is far beyond the double range.
-        return x > Int32Max ? fspec::LargeResult : fspec::FactorialOf(static_cast<std::int32_t>(x));
+        return x > Int32Max ? special_functions::LargeResult
+                            : special_functions::FactorialOf(static_cast<std::int32_t>(x));
     }
     if (x < GammaUnderflowBelow) return 0;
-    return fspec::GammaOf(x + 1);
+    return special_functions::GammaOf(x + 1);
 }
 
 // A count too large for a double is shown as the large result, as x! shows it.
 double CountAsDouble(long double count) {
-    return count > DBL_MAX ? fspec::LargeResult : static_cast<double>(count);
+    return count > DBL_MAX ? special_functions::LargeResult : static_cast<double>(count);
 }
 
 // n! ÷ m! for n beyond the table, as the product of its n − m largest factors. The loop
@@ -75,15 +76,16 @@ double Permutations(const CountArguments& a) {
     if (a.N > LargestTabledCount) return LargePermutations(a.N, PermutationFactors(a));
     // The divisor truncates Y − X itself, not the difference of the truncated values.
     const long double m = std::trunc(a.Y - a.X);
-    const long double dividend = fspec::FactorialOf(static_cast<std::int32_t>(a.N));
-    return static_cast<double>(dividend / fspec::FactorialOf(static_cast<std::int32_t>(m)));
+    const long double dividend = special_functions::FactorialOf(static_cast<std::int32_t>(a.N));
+    return static_cast<double>(dividend / special_functions::FactorialOf(static_cast<std::int32_t>(m)));
 }
 
 double Combinations(const CountArguments& a) {
     if (a.N > LargestTabledCount) return LargeCombinations(a.N, a.K);
     const auto n = static_cast<std::int32_t>(a.N), k = static_cast<std::int32_t>(a.K);
-    const long double divisor = static_cast<long double>(fspec::FactorialOf(k)) * fspec::FactorialOf(n - k);
-    return static_cast<double>(fspec::FactorialOf(n) / divisor);
+    const long double divisor =
+        static_cast<long double>(special_functions::FactorialOf(k)) * special_functions::FactorialOf(n - k);
+    return static_cast<double>(special_functions::FactorialOf(n) / divisor);
 }
 
 template <class Count>

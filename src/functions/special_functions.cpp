@@ -7,7 +7,7 @@
 #include "functions/angles.h"
 #include "functions/float_fault.h"
 
-namespace oskel::fspec {
+namespace oskel::special_functions {
 
 namespace {
 
@@ -165,4 +165,4 @@ double GammaSignOf(double x) {
     return std::fmod(std::trunc(std::fabs(x)), 2) == 0 ? -1 : 1;
 }
 
-}  // namespace oskel::fspec
+}  // namespace oskel::special_functions

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace oskel::fspec {
+namespace oskel::special_functions {
 
 // The special functions behind x!, Py,x and Cy,x: doubles in, doubles out, no state.
 
@@ -25,4 +25,4 @@ double HornerEval(double z, const double* table, int degree);
 // The sign Gamma has at x: +1 for x > 0, alternating between the poles below.
 double GammaSignOf(double x);
 
-}  // namespace oskel::fspec
+}  // namespace oskel::special_functions

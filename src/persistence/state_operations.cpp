@@ -72,7 +72,6 @@ void Calculator::RefreshAfterStateRead(bool programLinesChanged) {
 void Calculator::Reinit1Click() {
     Guard([&] {
         InterruptForCommand();
-        ++ProgramReplacements;
         HostRef.HideInspectorWindows();
         Program.clear();
         ProgramPointer = 0;

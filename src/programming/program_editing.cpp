@@ -28,7 +28,6 @@ void Calculator::StoreProgramStep() {
     Program.insert(Program.begin() + index, std::string(TrimBlanks(KeyBuffer)));
     ProgramPointer = index + 1;
     UpdateFrmProg(true);
-    HostRef.ProcessMessages();
 }
 
 void Calculator::DeleteProgramStep() {
@@ -64,7 +63,6 @@ void Calculator::gPR() {
 
 void Calculator::fClearPRGM() {
     if (OperatingMode == ProgramMode) {
-        ++ProgramReplacements;
         Program.clear();
         ProgramPointer = 0;
         ProgramName = "(none)";

@@ -71,7 +71,6 @@ bool Calculator::PasteListing(std::string_view text) {
 // As a program file loads: the pointer at the first step.
 void Calculator::TakeProgram(std::vector<std::string> lines, std::string name) {
     InterruptForCommand();
-    ++ProgramReplacements;
     Program = std::move(lines);
     ProgramPointer = Program.empty() ? 0 : 1;
     ProgramName = std::move(name);

@@ -3,10 +3,13 @@
 
 #include "display/message_texts.h"
 #include "engine/calculator.h"
-#include "engine/scoped_value.h"
 #include "functions/float_fault.h"
 
 namespace oskel {
+
+namespace {
+constexpr unsigned PauseMilliseconds = 1000;
+}
 
 void Calculator::RunProg() {
     if (ProgramPointer < 0 || ProgramPointer > static_cast<int>(Program.size()) - 1) ProgramPointer = 0;
@@ -16,12 +19,9 @@ void Calculator::RunProg() {
 }
 
 void Calculator::Timer1Timer() {
-    if (TickInProgress) return;
-    const ScopedValue tick(TickInProgress, true);
+    NextTickAt = HostRef.TickCount() + static_cast<std::uint64_t>(Timer1Interval);
+    ++Ticks;
     OperatingMode = Running;
-    HostRef.ProcessMessages();
-    // A key handled just now may have ended this run, and may have started another.
-    if (OperatingMode != Running) return;
     if (StopRequested) {
         EndRun();
         KeyBuffer.clear();  // the last line must not prefix the next key
@@ -35,14 +35,17 @@ void Calculator::Timer1Timer() {
         return;
     }
     if (ShowRunningMessage) {
-        StdMsg(MessageText::Running);
-        if (OperatingMode != Running || StopRequested) return;
+        StdMsg(MessageText::Running);  // the line follows the flash (CarryOutTickLine)
+        return;
     }
+    CarryOutTickLine();
+}
+
+void Calculator::CarryOutTickLine() {
     if (ProgramPointer < 0 || ProgramPointer >= static_cast<int>(Program.size())) {
         StopRequested = true;  // ran past the last line: the next tick ends the run
         return;
     }
-    const unsigned replacements = ProgramReplacements;
     try {
         ExecuteProgramLine();
     } catch (const std::exception& failure) {
@@ -50,22 +53,18 @@ void Calculator::Timer1Timer() {
         StopOnFault(FailureMessage(failure));
         return;
     }
-    // A new program, loaded while the line waited, has ended the run and set the pointer.
-    if (ProgramReplacements != replacements) return;
     ++ProgramPointer;
-    if (!Timer1Enabled) {
-        // The step ended the run (an error message, R/S, ON, a key pressed during a pause or a
-        // message). A key may have chosen program mode: keep it, and show the moved pointer.
+    if (!Timer1Enabled && !WaitBelongsToRun()) {
+        // The step ended the run (an error message, R/S, ON). A menu command may have chosen
+        // program mode: keep it, and show the moved pointer.
         if (OperatingMode == Running) OperatingMode = RunMode;
         Display();
     }
     UpdateFrmProg(false);
-    HostRef.ProcessMessages();
 }
 
 void Calculator::ExecuteProgramLine() {
     KeyBuffer = Program[ProgramPointer];
-    const ScopedValue line(LineInProgress, true);
     Execute(CheckValid(KeyBuffer));
 }
 
@@ -94,13 +93,8 @@ void Calculator::fPSE() {
     EnableTimer1(false);  // no step runs during the pause
     UpdateFrmProg(false);
     Display();
-    Delay(1000);
-    if (!wasRunning) {
-        EndOperation();
-    } else if (OperatingMode == Running) {
-        // Unless a key pressed during the pause has ended the run.
-        EnableTimer1(true);
-    }
+    // Then the operation ends, or the run goes on unless a key has ended it (EndWait).
+    BeginWait(WaitKind::Pause, PauseMilliseconds, wasRunning);
 }
 
 void Calculator::fUser() {

@@ -104,7 +104,7 @@ int main(int argc, char* argv[]) {
     // The main window creates the inspector windows after itself.
     oskel::ui::TfrmMain frmMain(settings);
     using oskel::ui::TfrmMain;
-    // exit, not quit: it ends every nested wait (a pause, a message box, a dialog) at once.
+    // exit, not quit: it also ends the loop of a dialog that runs its own (a file dialog, About).
     QObject::connect(
         &frmMain, &TfrmMain::Closed, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     QObject::connect(&terminations, &oskel::ui::TerminationSignals::Received, &frmMain,

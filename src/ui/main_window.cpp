@@ -492,12 +492,6 @@ bool TfrmMain::MayClose() {
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
     if (ClosedForGood) return event->accept();
-    if (AppHost.Busy()) {
-        // Asked to close inside a wait (a message, a pause): close once it has ended.
-        event->ignore();
-        AppHost.CloseApplication();
-        return;
-    }
     if (!MayClose()) return event->ignore();
     SavePlaces();
     event->accept();

@@ -12,8 +12,8 @@ class QWidget;
 
 namespace oskel::ui {
 
-// The calculator's surroundings in the desktop program: the real event loop, the run
-// timer, message boxes and the clipboard. It turns the core's notifications into signals
+// The calculator's surroundings in the desktop program: one timer for the calculator's next
+// deadline, message boxes and the clipboard. It turns the core's notifications into signals
 // that the digits, the menus and the inspector windows connect to, so no window forwards
 // for another.
 class QtHost : public QObject, public Host {
@@ -26,26 +26,20 @@ public:
     void SetMessageParent(QWidget* parent) { MessageParent = parent; }
 
     // When set, message boxes and questions are handed to these instead of showing (tests
-    // answer them without blocking).
+    // answer them without a box).
     std::function<void(const QString& text)> MessageBoxOverride;
     std::function<bool(const QString& question)> QuestionOverride;
 
-    // A modal Yes/No question; true for Yes.
+    // A modal Yes/No question, asked from a menu command or the window's close, never from
+    // inside the calculator; true for Yes.
     bool Ask(const QString& question);
 
     // While the session ends nobody may be asked anything: messages then go to standard
     // error and questions are answered No.
     void SetQuiet(bool quiet) { Quiet = quiet; }
-
-    // True while the calculator waits inside this host (Delay, pending events, a run-timer
-    // tick, a message box): the window must not close under its feet then.
-    bool Busy() const { return Depth > 0; }
-
-    void ProcessMessages() override;
-    void Delay(unsigned milliseconds) override;
     std::uint64_t TickCount() override;
     std::uint64_t PerformanceCounter() override;
-    void SetRunTimer(bool enabled, int intervalMilliseconds, RunTimerTick tick) override;
+    void Settled() override;
     void ShowMessage(const std::string& text) override;
     void DisplayChanged() override { emit DisplayRefreshed(); }
     void UpdateRegisterWindows() override { emit RegistersRefreshed(); }
@@ -58,7 +52,8 @@ public:
     void HideApplication() override;
     void SetClipboardText(const std::string& text) override;
 
-    bool RunTimerActive() const { return RunTimer.isActive(); }
+    // The timer is armed for the calculator's next deadline.
+    bool DeadlineArmed() const { return Deadline.isActive(); }
 
 signals:
     void DisplayRefreshed();
@@ -68,37 +63,17 @@ signals:
     void RadixMarkChecked(char radixMark);
     void TapeLinePrinted(const QString& line);
     void TapeChanged();
-    // Queued: they arrive once control is back in the main event loop.
+    // Queued: they arrive once the calculator's operation (ON) has returned.
     void CloseRequested();
     void HideRequested();
 
 private:
-    // Counts the waits the calculator is inside of; requests made meanwhile are delivered
-    // when the outermost one has ended.
-    class BusyScope {
-    public:
-        explicit BusyScope(QtHost& host);
-        ~BusyScope();
-        BusyScope(const BusyScope&) = delete;
-        BusyScope& operator=(const BusyScope&) = delete;
+    void DeadlineReached();
 
-    private:
-        QtHost& Owner;
-    };
-
-    void PostPendingRequests();
-    void DeliverPendingRequests();
-    void RunTick();
-
-    QTimer RunTimer;
-    RunTimerTick Tick;
-    bool TickRunning = false;
+    QTimer Deadline;
     QElapsedTimer Clock;
     QWidget* MessageParent = nullptr;
-    int Depth = 0;
     bool Quiet = false;
-    bool CloseWanted = false;
-    bool HideWanted = false;
 };
 
 }  // namespace oskel::ui

@@ -65,6 +65,16 @@ QMessageBox::StandardButton ShowBoxAboveToolWindows(QWidget* parent, QMessageBox
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+void OpenBoxAboveToolWindows(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                             const QString& text) {
+    auto* box = new QMessageBox(icon, title, text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(parent != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+    KeepAboveToolWindows(*box);
+    ShowAsPlainText(*box);
+    box->open();
+}
+
 void SetUpGrid(QTableView& grid, int rowHeight) {
     for (QHeaderView* header : {grid.horizontalHeader(), grid.verticalHeader()}) {
         header->hide();

@@ -32,6 +32,11 @@ QMessageBox::StandardButton ShowBoxAboveToolWindows(
     QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
     QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
+// The same box with an OK button, opened without waiting for it: it deletes itself once closed,
+// and keeps input from its parent window until then.
+void OpenBoxAboveToolWindows(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                             const QString& text);
+
 // A grid of fixed rows of rowHeight: no headers, no editing, no selection colour, no
 // focus, and no horizontal scroll bar.
 void SetUpGrid(QTableView& grid, int rowHeight);

@@ -42,8 +42,9 @@ xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
 void RequestFrameWithoutButtons(QWidget& window) {
     const auto* x11 =
         qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (x11 == nullptr || window.windowHandle() == nullptr) return;
-    xcb_connection_t* connection = x11->connection();
+    // The offscreen platform answers as an X11 application too, without a connection.
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr || window.windowHandle() == nullptr) return;
     const xcb_atom_t hintsAtom = Atom(connection, "_MOTIF_WM_HINTS");
     if (hintsAtom == XCB_ATOM_NONE) return;
     const auto id = static_cast<xcb_window_t>(window.winId());

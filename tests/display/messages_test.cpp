@@ -35,6 +35,7 @@ TEST_F(Messages, AnErrorStopsTheRunTimerAndLeavesProgramMode) {
     Mutable().KeyBuffer = "44";
     Mutable().EntryInProgress = true;
     Calc.Error("  Error 4  ");
+    Host.LetWaitsPass();
     EXPECT_FALSE(Host.TimerEnabled());
     EXPECT_TRUE(State().StopRequested);
     EXPECT_EQ(State().OperatingMode, RunMode);
@@ -77,6 +78,7 @@ TEST_F(Messages, StdMsgFlashesTheTextThenBlanks) {
     ProbeAt(50);
     ProbeAt(150);
     Calc.StdMsg("  Running  ");
+    Host.LetWaitsPass();
     EXPECT_EQ(Probes, (std::vector<std::string>{"  Running", ""}));
     EXPECT_EQ(Host.Now(), 200u);
     EXPECT_EQ(Host.Messages, std::vector<std::string>{"  Running  "});
@@ -84,6 +86,7 @@ TEST_F(Messages, StdMsgFlashesTheTextThenBlanks) {
 
 TEST_F(Messages, ShowProgStepStaysUntilTheNextRefresh) {
     Calc.ShowProgStep(" 001-42.21.11");
+    Host.LetWaitsPass();
     EXPECT_EQ(Host.Now(), 500u);
     EXPECT_EQ(Line(), " 001-42.21.11");
     EXPECT_EQ(Host.Messages, std::vector<std::string>{" 001-42.21.11"});
@@ -101,6 +104,7 @@ TEST_F(Messages, ClearPrefixShowsTheMantissaDigitsOfX) {
         Probes.clear();
         ProbeAt(Host.Now() + 999);
         Calc.fPrefix();
+        Host.LetWaitsPass();
         EXPECT_EQ(Probes, std::vector<std::string>{c.Shown}) << c.X;
         EXPECT_EQ(Host.Messages.back(), c.Shown);
     }

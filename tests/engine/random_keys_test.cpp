@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/calculator.h"
 #include "engine/headless_host.h"
@@ -142,6 +144,69 @@ TEST(RandomKeys, KeepTheMachineStateConsistent) {
         }
     }
     EXPECT_GT(programModeKeys, 1000);  // program mode was exercised too
+}
+
+// Keys, menu commands and the clock moving on by any amount, in any order: input lands in
+// the middle of messages, pauses, step previews, the Running flash and runs.
+TEST(RandomKeys, MenuCommandsAndTimeInAnyOrderKeepTheMachineConsistent) {
+    std::mt19937 random(20261213);  // fixed: a failure can be replayed
+    std::uniform_int_distribution<int> percent(0, 99);
+    std::uniform_int_distribution<std::size_t> anyKey(0, std::size(Keys) - 1);
+    std::uniform_int_distribution<unsigned> anyTime(0, 1500);
+    const std::vector<std::pair<const char*, std::function<void(Calculator&)>>> commands = {
+        {"copy", [](Calculator& c) { c.Copytoclipboard1Click(); }},
+        {"paste", [](Calculator& c) { c.PasteNumber("-1.5E3"); }},
+        {"show running", [](Calculator& c) { c.ShowRunning1Click(); }},
+        {"reinit", [](Calculator& c) { c.Reinit1Click(); }},
+        {"comma", [](Calculator& c) { c.RadixmarkComma1Click(); }},
+        {"dot", [](Calculator& c) { c.RadixMarkDot1Click(); }},
+        {"select row", [](Calculator& c) { c.grdProgSelectCell(2); }},
+        {"stop", [](Calculator& c) { c.StopRun(); }},
+    };
+    std::uniform_int_distribution<std::size_t> anyCommand(0, commands.size() - 1);
+    auto host = std::make_unique<HeadlessHost>();
+    auto calc = std::make_unique<Calculator>(*host);
+    const auto restart = [&] {
+        calc.reset();
+        host = std::make_unique<HeadlessHost>();
+        host->WaitsPassAtOnce = false;
+        calc = std::make_unique<Calculator>(*host);
+        calc->FormCreate("/s");
+        calc->FormShow();
+    };
+    restart();
+    std::deque<std::string> recent;
+    for (int i = 0; i < 30'000; ++i) {
+        const int roll = percent(random);
+        std::string input;
+        if (roll < 55) {
+            const int key = Keys[anyKey(random)];
+            input = std::to_string(key);
+            calc->Click(key);
+        } else if (roll < 65) {
+            const auto& [name, command] = commands[anyCommand(random)];
+            input = name;
+            command(*calc);
+        } else if (roll < 70) {
+            input = "P/R";
+            calc->Click(43);
+            calc->Click(31);
+        } else {
+            const unsigned time = anyTime(random);
+            input = std::to_string(time) + "ms";
+            host->PassTime(time);
+        }
+        recent.push_back(input);
+        if (recent.size() > 30) recent.pop_front();
+        host->Messages.clear();
+        const std::string violation = invariants::Violation(*calc, *host);
+        if (!violation.empty()) {
+            std::ostringstream inputs;
+            for (const std::string& past : recent) inputs << past << ' ';
+            FAIL() << violation << " after input " << i << "; the last inputs: " << inputs.str();
+        }
+        if (calc->State().Program.size() > 200) restart();
+    }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace oskel::testing {
 namespace {
 
-using fspec::LargeResult;
+using special_functions::LargeResult;
 
 // Gamma and factorial references, correctly rounded; the routines keep 1E-13.
 constexpr double GammaTolerance = 1E-13;
@@ -16,15 +16,15 @@ double RelativeError(double actual, double reference) {
 }
 
 TEST(Fspec, FactorialOfTableAndBeyond) {
-    EXPECT_EQ(fspec::FactorialOf(0), 1);
-    EXPECT_EQ(fspec::FactorialOf(5), 120);
-    EXPECT_EQ(fspec::FactorialOf(20), 2432902008176640000.0);
-    EXPECT_EQ(fspec::FactorialOf(22), 1124000727777607680000.0);
-    EXPECT_EQ(fspec::FactorialOf(33), 8.683317618811886E36);
-    EXPECT_LE(RelativeError(fspec::FactorialOf(34), 2.9523279903960416E38), GammaTolerance);
-    EXPECT_LE(RelativeError(fspec::FactorialOf(170), 7.257415615307999E306), GammaTolerance);
-    EXPECT_EQ(fspec::FactorialOf(171), LargeResult);
-    EXPECT_EQ(fspec::FactorialOf(-1), 1);
+    EXPECT_EQ(special_functions::FactorialOf(0), 1);
+    EXPECT_EQ(special_functions::FactorialOf(5), 120);
+    EXPECT_EQ(special_functions::FactorialOf(20), 2432902008176640000.0);
+    EXPECT_EQ(special_functions::FactorialOf(22), 1124000727777607680000.0);
+    EXPECT_EQ(special_functions::FactorialOf(33), 8.683317618811886E36);
+    EXPECT_LE(RelativeError(special_functions::FactorialOf(34), 2.9523279903960416E38), GammaTolerance);
+    EXPECT_LE(RelativeError(special_functions::FactorialOf(170), 7.257415615307999E306), GammaTolerance);
+    EXPECT_EQ(special_functions::FactorialOf(171), LargeResult);
+    EXPECT_EQ(special_functions::FactorialOf(-1), 1);
     EXPECT_EQ(LargeResult,
               std::nextafter(std::nextafter(std::nextafter(std::nextafter(DBL_MAX, 0), 0), 0), 0));
 }
@@ -37,31 +37,31 @@ TEST(Fspec, GammaOfAcrossItsRanges) {
         {-3.3, 0.43851739219876307},     {20.5, 5.406242982335075E17},
         {-14.5, -9.382408602090835E-12}, {171.624376956302, 1.7976931348556614E308}};
     for (const auto& [x, reference] : cases)
-        EXPECT_LE(RelativeError(fspec::GammaOf(x), reference), GammaTolerance) << x;
-    EXPECT_EQ(fspec::GammaOf(2), 1);
-    EXPECT_EQ(fspec::GammaOf(3), 2);
+        EXPECT_LE(RelativeError(special_functions::GammaOf(x), reference), GammaTolerance) << x;
+    EXPECT_EQ(special_functions::GammaOf(2), 1);
+    EXPECT_EQ(special_functions::GammaOf(3), 2);
 }
 
 TEST(Fspec, GammaOfPolesAndBeyondTheRange) {
-    EXPECT_EQ(fspec::GammaOf(0), -LargeResult);
-    EXPECT_EQ(fspec::GammaOf(-3), LargeResult);
-    EXPECT_EQ(fspec::GammaOf(-4), -LargeResult);
-    EXPECT_EQ(fspec::GammaOf(171.7), LargeResult);
+    EXPECT_EQ(special_functions::GammaOf(0), -LargeResult);
+    EXPECT_EQ(special_functions::GammaOf(-3), LargeResult);
+    EXPECT_EQ(special_functions::GammaOf(-4), -LargeResult);
+    EXPECT_EQ(special_functions::GammaOf(171.7), LargeResult);
     // Below -171.6 Gamma is tiny: a subnormal, then 0, never a fault.
-    EXPECT_LE(RelativeError(fspec::GammaOf(-171.5), 1.9316265431712E-310), 1E-9);
-    EXPECT_EQ(fspec::GammaOf(-179.5), 0);
-    EXPECT_EQ(fspec::GammaOf(-5000.5), 0);
+    EXPECT_LE(RelativeError(special_functions::GammaOf(-171.5), 1.9316265431712E-310), 1E-9);
+    EXPECT_EQ(special_functions::GammaOf(-179.5), 0);
+    EXPECT_EQ(special_functions::GammaOf(-5000.5), 0);
 }
 
 TEST(Fspec, HelperRoutines) {
     const double table[] = {1, 2, 3};
-    EXPECT_EQ(fspec::HornerEval(2, table, 2), 11);
-    EXPECT_EQ(fspec::GammaSignOf(0.5), 1);
-    EXPECT_EQ(fspec::GammaSignOf(0), -1);
-    EXPECT_EQ(fspec::GammaSignOf(-0.5), -1);
-    EXPECT_EQ(fspec::GammaSignOf(-1.5), 1);
-    EXPECT_EQ(fspec::GammaNearZero(1, 0), LargeResult);
-    EXPECT_LE(RelativeError(fspec::StirlingGamma(20.5), 5.406242982335075E17), GammaTolerance);
+    EXPECT_EQ(special_functions::HornerEval(2, table, 2), 11);
+    EXPECT_EQ(special_functions::GammaSignOf(0.5), 1);
+    EXPECT_EQ(special_functions::GammaSignOf(0), -1);
+    EXPECT_EQ(special_functions::GammaSignOf(-0.5), -1);
+    EXPECT_EQ(special_functions::GammaSignOf(-1.5), 1);
+    EXPECT_EQ(special_functions::GammaNearZero(1, 0), LargeResult);
+    EXPECT_LE(RelativeError(special_functions::StirlingGamma(20.5), 5.406242982335075E17), GammaTolerance);
 }
 
 class FactorialTest : public FunctionsTest {};

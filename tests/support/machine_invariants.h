@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,13 +64,17 @@ inline std::string SettingsViolation(const MachineState& s) {
 }
 
 // Everything that holds between keys when no key waits in the host's event queue.
-inline std::string Violation(const Calculator& calc, const HeadlessHost& host) {
+inline std::string Violation(const Calculator& calc, const HeadlessHost& /*host*/) {
     const MachineState& s = calc.State();
     if (std::string settings = SettingsViolation(s); !settings.empty()) return settings;
-    if (s.OperatingMode == Running && !s.Timer1Enabled) return "running without the run timer";
-    if (s.Timer1Enabled != host.TimerEnabled()) return "run timer";
-    // A running program carries out many steps between two looks.
-    const bool running = s.Timer1Enabled || s.OperatingMode == Running;
+    // A run pauses (PSE) with its timer off; otherwise a run has its timer on.
+    if (s.OperatingMode == Running && !s.Timer1Enabled && !calc.Waiting())
+        return "running without the run timer";
+    // Something to wait for exactly when a wait is on or the run timer is.
+    if (calc.NextDeadline().has_value() != (calc.Waiting() || s.Timer1Enabled)) return "deadline";
+    // A running program carries out many steps between two looks; a key whose operation
+    // waits is over only once the wait is.
+    const bool running = s.Timer1Enabled || s.OperatingMode == Running || calc.Waiting();
     const char separator = calc.SystemDecimalSeparator();
     if (!running && !s.KeyBuffer.empty() && !PendingSequence(s, separator))
         return "key buffer holds \"" + s.KeyBuffer + '"';

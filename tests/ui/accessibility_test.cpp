@@ -189,6 +189,8 @@ private slots:
         QVERIFY(cell != nullptr);
         QTEST(cell->text(QAccessible::Name), "cell");
         const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->rowHeaderCells();
+        // The header cells are handed out new; registered, the cache deletes them.
+        for (QAccessibleInterface* header : headers) QAccessible::registerAccessibleInterface(header);
         QCOMPARE(headers.size(), 1);
         QTEST(headers.constFirst()->text(QAccessible::Name), "header");
     }

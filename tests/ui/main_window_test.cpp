@@ -297,6 +297,7 @@ private slots:
         QString shownMeanwhile;
         QTimer::singleShot(300, &started.Window, [&] { shownMeanwhile = started.DisplayText(); });
         started.Window.PopupMenu1->Reinit1->trigger();
+        started.LetWaitsPass();
         QCOMPARE(shownMeanwhile, QStringLiteral("Pr Error"));
         QVERIFY(started.State().Program.empty());
         QCOMPARE(started.DisplayText(), QStringLiteral("0.0000"));
@@ -417,57 +418,39 @@ private slots:
         QCOMPARE(started.X(), square);
     }
 
-    void DelayKeepsEventsRunningWithoutSpinning() {
+    // A pause is a deadline on the host's one timer, not a loop: the window's events run
+    // meanwhile, the processor idles, and the pause ends on time.
+    void PauseKeepsEventsRunningWithoutSpinning() {
         StartedWindow started(StateDir());
-        QtHost& host = started.Window.GetHost();
+        const QtHost& host = started.Window.GetHost();
         bool queuedRan = false;
         QTimer::singleShot(20, &started.Window, [&] { queuedRan = true; });
         QElapsedTimer wall;
         wall.start();
         const std::clock_t cpuBefore = std::clock();
-        host.Delay(200);
+        started.Window.GetCalc().Click(F);
+        started.Window.GetCalc().Click(Keycode::RunStop);  // PSE returns at once
+        QVERIFY(wall.elapsed() < 500);
+        QVERIFY(host.DeadlineArmed());
+        QTRY_VERIFY(!host.DeadlineArmed());
         const double cpuMilliseconds = 1000.0 * double(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
         const qint64 wallMilliseconds = wall.elapsed();
         QVERIFY(queuedRan);
-        QVERIFY(wallMilliseconds >= 199);
+        QVERIFY(wallMilliseconds >= 999);
         QVERIFY2(cpuMilliseconds < 0.5 * double(wallMilliseconds),
                  qPrintable(QString("CPU %1 ms in %2 ms").arg(cpuMilliseconds).arg(wallMilliseconds)));
     }
 
-    // The run timer calls the tick it was handed until it is switched off; a tick that falls
-    // due while the previous one waits is skipped, never nested.
-    void RunTimerTicksWithoutNesting() {
-        QtHost host;
-        int ticks = 0;
-        int depth = 0;
-        int deepest = 0;
-        host.SetRunTimer(true, 10, [&] {
-            ++ticks;
-            deepest = std::max(deepest, ++depth);
-            if (ticks == 2) host.Delay(50);  // several ticks fall due meanwhile
-            if (ticks == 4) host.SetRunTimer(false, 10, nullptr);
-            --depth;
-        });
-        QTRY_COMPARE(ticks, 4);
-        QTest::qWait(50);
-        QCOMPARE(ticks, 4);
-        QCOMPARE(deepest, 1);
-        QVERIFY(!host.RunTimerActive());
-    }
-
-    // A close asked for inside a wait happens once the wait is over, never inside it.
-    void CloseInsideADelayWaitsForItsEnd() {
+    // Closing during a wait (an error message here) saves the state as it stands and closes
+    // at once; the wait's end never comes.
+    void CloseDuringAWaitClosesAtOnce() {
         StartedWindow started(StateDir());
-        QtHost& host = started.Window.GetHost();
-        QSignalSpy closeRequests(&host, &QtHost::CloseRequested);
-        QTimer::singleShot(10, &host, [&] { host.CloseApplication(); });
-        QTimer::singleShot(30, &started.Window,
-                           [&] { started.Window.close(); });  // the window system's close
-        host.Delay(100);
-        QCOMPARE(closeRequests.size(), 0);
-        QVERIFY(started.Window.isVisible());
-        QTRY_VERIFY(started.Window.isHidden());
-        QCOMPARE(closeRequests.size(), 1);
+        started.Window.GetCalc().Click(0);
+        started.Window.GetCalc().Click(15);  // 1/x of 0: "Error 0" for a second
+        QVERIFY(started.Window.GetCalc().Waiting());
+        started.Window.close();
+        QVERIFY(started.Window.isHidden());
+        QVERIFY(QFile::exists(StateDir() + "/Oskel0.ini"));
     }
 
     void PlacementSurvivesARestart() {

@@ -31,19 +31,25 @@ struct SeenBox {
     Qt::TextFormat Format = Qt::AutoText;
 };
 
-// Runs show, which is to put up a modal message box, and closes the box it shows.
+// Runs show, which is to put up a message box, and closes the box it shows: one run modally
+// (a dialog's question) or one opened without blocking (the calculator's messages).
 SeenBox SeeBox(const std::function<void()>& show) {
     SeenBox seen;
+    const auto close = [&seen](QMessageBox* box) {
+        seen = {box->text(), box->textFormat()};
+        box->done(0);
+    };
     QTimer closer;
     closer.setSingleShot(true);
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            seen = {box->text(), box->textFormat()};
-            box->done(0);
-        }
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) close(box);
     });
     closer.start(0);
     show();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        if (box != nullptr && box->isVisible()) close(box);
+    }
     return seen;
 }
 

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "display/screen_text.h"
+#include "qt_calculator.h"
 #include "ui/main_window.h"
 #include "ui/t_frame2.h"
 
@@ -38,13 +39,19 @@ struct StartedWindow {
     QString DisplayText() const {
         return QString::fromStdString(ScreenText(Window.GetCalc().Screen())).trimmed();
     }
+    // Clicks the keys in order, each once the waits of the one before have passed.
     void Press(std::initializer_list<int> keycodes) {
-        for (const int keycode : keycodes) Window.GetCalc().Click(keycode);
+        for (const int keycode : keycodes) {
+            Window.GetCalc().Click(keycode);
+            LetWaitsPass();
+        }
     }
-    // A mouse click on the key's place on the keyboard.
+    // A mouse click on the key's place on the keyboard, and its waits.
     void ClickKey(int keycode) {
         QTest::mouseClick(Window.Frame21, Qt::LeftButton, {}, Window.Frame21->KeyRect(keycode).center());
+        LetWaitsPass();
     }
+    void LetWaitsPass() { testing::LetWaitsPass(Window.GetCalc()); }
 
     TfrmMain Window;
     QStringList Boxes;

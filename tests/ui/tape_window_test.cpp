@@ -61,7 +61,7 @@ private slots:
             main.Press({2, Keycode::Enter, 3, 40, 23, 0, 15});  // 2 ENTER 3 + SIN 0 1/x
             QVERIFY(main.Window.GetCalc().PasteListing("f LBL A\n2\n*\ng RTN\n"));
             main.Press({3, Keycode::GoSub, 11});  // 3 GSB A
-            QTRY_VERIFY(!main.Window.GetHost().RunTimerActive());
+            QTRY_VERIFY(!main.Window.GetCalc().RunInProgress());
             QCOMPARE(main.Window.TapeWindow().Paper().toPlainText(), SessionLines.join('\n'));
             QVERIFY(main.Window.close());
         }

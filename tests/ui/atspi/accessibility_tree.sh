@@ -30,6 +30,9 @@ sleep 0.5
 
 report=$(/usr/bin/python3 "$here/read_accessible.py" "$pid")
 echo "$report"
+# A SIGTERM saves the state: the calculator has ended before its folder is removed.
+kill "$pid"
+wait "$pid" || true
 expected=$'display: 5.0000\ndescription: \ndisplay children: 0\nmenu button: 1\nkeys found: 2'
 if [[ $report != "$expected" ]]; then
     echo "expected:" >&2
