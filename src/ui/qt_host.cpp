@@ -7,8 +7,8 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
-#include <utility>
 #include <optional>
+#include <utility>
 
 #include "ui/tool_window.h"
 
