@@ -1,6 +1,5 @@
 #include "display/mnemonic_spellings.h"
 
-#include <ranges>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -66,10 +65,20 @@ constexpr StepSpelling StepSpellings[] = {
     {"43 22 25", "ATANH|TANH⁻¹"}, {"42 23", "x⇄(i)|x↔(i)"},     {"42 4", "x⇄I|x↔I"},
 };
 
+// The parts of text between separators, empty ones included.
+std::vector<std::string_view> Parts(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) return parts;
+        start = end + 1;
+    }
+}
+
 std::vector<std::string_view> Alternatives(std::string_view list) {
-    std::vector<std::string_view> alternatives;
-    for (const auto part : std::views::split(list, '|')) alternatives.emplace_back(part.begin(), part.end());
-    return alternatives;
+    return Parts(list, '|');
 }
 
 std::vector<std::string_view> SpellingsOfWord(std::string_view word) {
@@ -83,9 +92,8 @@ std::vector<std::string_view> SpellingsOfWord(std::string_view word) {
 
 std::vector<std::string_view> Words(std::string_view text) {
     std::vector<std::string_view> words;
-    for (const auto part : std::views::split(text, ' ')) {
-        if (!part.empty()) words.emplace_back(part.begin(), part.end());
-    }
+    for (const std::string_view part : Parts(text, ' '))
+        if (!part.empty()) words.push_back(part);
     return words;
 }
 
