@@ -37,15 +37,18 @@ void HeadlessHost::LetWaitsPass() {
     const ScopedValue driving(Driving, true);
     RunDueEvents();
     // A wait takes its full time even when a key ends it early, and what falls due meanwhile
-    // (keys, a run a key started) happens in it.
+    // (keys, a run a key started) happens in it. The waits of a run (the Running flash, a
+    // pause) are the run's: RunUntilStopped drives them, or a run that flashes would never
+    // let this return.
+    const auto inputWait = [this] { return Core->Waiting() && !Core->RunActive(); };
     std::uint64_t until = Clock;
     for (;;) {
-        if (Core->Waiting())
+        if (inputWait())
             until = std::max(until, Core->NextDeadline().value_or(until));
         else if (Clock >= until)
             return;
         const std::optional<std::uint64_t> next = NextDue();
-        MoveClockTo(next && (*next <= until || Core->Waiting()) ? *next : until);
+        MoveClockTo(next && (*next <= until || inputWait()) ? *next : until);
     }
 }
 

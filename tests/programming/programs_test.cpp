@@ -11,7 +11,7 @@ namespace oskel::testing {
 namespace {
 
 std::string DataFile(const char* name) {
-    return (std::filesystem::path(__FILE__).parent_path() / "data" / name).string();
+    return (std::filesystem::path(OSKEL_TEST_DATA_DIR) / name).string();
 }
 
 // The same iteration in double arithmetic, step by step as the program does it.

@@ -221,6 +221,21 @@ TEST_F(RunLoopTest, RunningMessageFlashesBeforeEachStep) {
     EXPECT_FALSE(State().ShowRunningMessage);
 }
 
+TEST_F(RunLoopTest, InputReturnsWhenTheFlashOutlastsTheTicks) {
+    // Switched on during a run, the flash outlasts the run's fast ticks: the run is always
+    // in a wait then, and an input must still not wait for the run to end.
+    SetProgram({"42 21 11", "22 11"});
+    Calc.Click(31);
+    Calc.ShowRunning1Click();
+    for (int tick = 0; tick < 3; ++tick) {
+        EXPECT_EQ(Host.RunUntilStopped(1), 1u);
+        Calc.Copytoclipboard1Click();
+        EXPECT_TRUE(Calc.RunInProgress());
+    }
+    Calc.Click(31);
+    EXPECT_FALSE(Calc.RunInProgress());
+}
+
 TEST_F(RunLoopTest, SingleStepShowsTheLineThenCarriesItOut) {
     SetProgram({"42 21 11", "7", "43 32"});
     Keys({"21"});
