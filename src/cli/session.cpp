@@ -14,22 +14,22 @@ CliSession::CliSession(const CliOptions& options) : Options(options), Interrupts
     Host.OnMessageBox = [this](const std::string& text) {
         std::cerr << text;
         // The message of a state file that could not be written has no room for the reason.
-        if (text.starts_with(UnableToWriteText) && Calc.LastFileError())
-            std::cerr << " (" << Calc.LastFileError().message() << ')';
+        if (text.starts_with(UnableToWriteText) && Calc->LastFileError())
+            std::cerr << " (" << Calc->LastFileError().message() << ')';
         std::cerr << '\n';
     };
     if (options.Tape) Host.OnTapeLine = [](const std::string& line) { std::cerr << line << '\n'; };
 }
 
 bool CliSession::Start() {
-    Calc.SetSystemDecimalSeparator(Options.DecimalSeparator);
+    Calc->SetSystemDecimalSeparator(Options.DecimalSeparator);
     // Start-up reads the state file; without a state directory it takes the start values.
-    if (Options.StateDirectory) Calc.SetStateDirectory(*Options.StateDirectory);
-    Calc.FormShow();
-    if (Options.RadixMark == ',') Calc.RadixmarkComma1Click();
-    if (Options.RadixMark == '.') Calc.RadixMarkDot1Click();
-    if (Options.LoadFile && !Calc.LoadProgram(*Options.LoadFile)) return false;
-    return !Options.ImportFile || Calc.ImportListing(*Options.ImportFile);
+    if (Options.StateDirectory) Calc->SetStateDirectory(*Options.StateDirectory);
+    Calc->FormShow();
+    if (Options.RadixMark == ',') Calc->RadixmarkComma1Click();
+    if (Options.RadixMark == '.') Calc->RadixMarkDot1Click();
+    if (Options.LoadFile && !Calc->LoadProgram(*Options.LoadFile)) return false;
+    return !Options.ImportFile || Calc->ImportListing(*Options.ImportFile);
 }
 
 namespace {
@@ -42,7 +42,7 @@ constexpr std::uint64_t StepsBetweenInterruptChecks = 1000;
 void CliSession::Press(int keycode) {
     if (Closed()) return;
     InterruptedRun = false;
-    Calc.Click(keycode);
+    Calc->Click(keycode);
     RunToEnd();
 }
 
@@ -76,7 +76,7 @@ bool CliSession::EndOnInterrupt() {
 }
 
 void CliSession::StopRun(const std::string& notice) {
-    Calc.StopRun();
+    Calc->StopRun();
     Host.Messages.push_back(notice);
     std::cerr << notice << '\n';
 }
@@ -87,21 +87,21 @@ void CliSession::ReportDisplayMessages(std::function<void(const std::string&)> r
 
 bool CliSession::Finish() {
     bool written = true;
-    if (Options.SaveFile) written = Calc.SaveProgram(*Options.SaveFile) && written;
+    if (Options.SaveFile) written = Calc->SaveProgram(*Options.SaveFile) && written;
     if (Options.ExportsToStandardOutput())
-        std::cout << Calc.ListingText();
+        std::cout << Calc->ListingText();
     else if (Options.ExportFile)
-        written = Calc.ExportListing(*Options.ExportFile) && written;
-    if (Options.StateDirectory) written = Calc.SaveOskel() && written;
+        written = Calc->ExportListing(*Options.ExportFile) && written;
+    if (Options.StateDirectory) written = Calc->SaveOskel() && written;
     return written;
 }
 
 std::string CliSession::DisplayLine() const {
-    return ScreenText(Calc.Screen());
+    return ScreenText(Calc->Screen());
 }
 
 nlohmann::ordered_json CliSession::Report() const {
-    return JsonReport(Calc.State(), Calc.Screen(), Host.Messages);
+    return JsonReport(Calc->State(), Calc->Screen(), Host.Messages);
 }
 
 }  // namespace oskel::cli

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "cli/cli_host.h"
 #include "cli/options.h"
-#include "engine/calculator.h"
+#include "engine/calculator_face.h"
 
 namespace oskel::cli {
 
@@ -49,7 +50,7 @@ private:
 
     const CliOptions& Options;
     CliHost Host;
-    Calculator Calc{Host};
+    const std::unique_ptr<CalculatorFace> Calc = MakeCalculator(Host);
     int InterruptsTaken;  // Ctrl-C from before the session is none of its own
     bool InterruptedRun = false;
     bool Ended = false;

@@ -1,8 +1,14 @@
 #include "engine/calculator.h"
 
+#include <memory>
+
 #include "display/message_texts.h"
 
 namespace oskel {
+
+std::unique_ptr<CalculatorFace> MakeCalculator(Host& host) {
+    return std::make_unique<Calculator>(host);
+}
 
 Calculator::Calculator(Host& host) : HostRef(host) {
     HostRef.Attach(*this);

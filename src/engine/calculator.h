@@ -12,100 +12,69 @@
 #include "display/paper_tape.h"
 #include "display/register_view.h"
 #include "display/trdisplay.h"
-#include "engine/clock_driven.h"
-#include "engine/failure_report.h"
+#include "engine/calculator_face.h"
 #include "engine/host.h"
 #include "engine/machine_state.h"
 #include "engine/pc_keys.h"
+#include "functions/failure_report.h"
 #include "programming/program_view.h"
 
 namespace oskel {
 
 // The calculator: the machine state and every operation on it. Operations are named
 // after their keys (f-shifted with the prefix f, g-shifted with g); their definitions
-// live in the folder of their subsystem.
-class Calculator : protected MachineState, private ClockDriven {
+// live in the folder of their subsystem. Front ends see only its face (calculator_face.h).
+class Calculator final : public CalculatorFace, protected MachineState {
     friend struct StateAccess;
 
 public:
     explicit Calculator(Host& host);
-    Calculator(const Calculator&) = delete;
-    Calculator& operator=(const Calculator&) = delete;
 
-    // ---- What a front end uses -------------------------------------------------------
-    // A front end reads the display, the inspector windows' views and the state, and calls
-    // the commands below; it never writes the machine state. No command lets an exception
-    // escape: a floating-point fault shows its message box ("Floating point overflow."),
-    // any other failure is reported through Host::ShowMessage and changes nothing further.
+    // ---- The face (see calculator_face.h) ---------------------------------------------
 
-    const MachineState& State() const { return *this; }
-    const DisplayModel& Screen() const { return Lcd; }
-    // A program runs (or its run timer is on, as during a pause).
-    bool RunInProgress() const { return Timer1Enabled || OperatingMode == Running; }
-    // The stack and register windows as of the last display refresh.
-    const RegisterView& RegisterWindows() const { return RegisterWindowView; }
-    // The program memory window as of its last refresh (Host::UpdateFrmProg).
-    const ProgramView& ProgramWindow() const { return ProgramWindowView; }
-    // The text "Copy to clipboard" puts on the clipboard.
-    std::string ClipboardText() const;
+    const MachineState& State() const override { return *this; }
+    const DisplayModel& Screen() const override { return Lcd; }
+    bool RunInProgress() const override { return Timer1Enabled || OperatingMode == Running; }
+    const RegisterView& RegisterWindows() const override { return RegisterWindowView; }
+    const ProgramView& ProgramWindow() const override { return ProgramWindowView; }
+    std::string ClipboardText() const override;
 
-    // Settings, before FormShow: the host's decimal separator (used by every conversion
-    // between numbers and texts) and the folder of the state file (empty: none is kept).
     char SystemDecimalSeparator() const { return DecimalSeparator; }
-    void SetSystemDecimalSeparator(char separator);
-    void SetStateDirectory(const std::string& directory);
+    void SetSystemDecimalSeparator(char separator) override;
+    void SetStateDirectory(const std::string& directory) override;
 
-    // The window is created with the command line's first argument: "/s" makes ON hide the
-    // application instead of closing it.
-    void FormCreate(std::string_view firstArgument);
-    // Start-up: run mode, empty program, random generator seeded from the clock, blank
-    // display, then the state file.
-    void FormShow();
-    // The application closes: the state file is written. False when it could not be.
-    bool FormCloseQuery();
+    void FormCreate(std::string_view firstArgument) override;
+    void FormShow() override;
+    bool FormCloseQuery() override;
 
-    // A click on a key (f and g included), and a key of the PC keyboard by its virtual-key
-    // code (see pc_keys.h).
-    void Click(int keycode);
-    void FormKeyDown(int virtualKey, bool shiftDown);
+    void Click(int keycode) override;
+    void FormKeyDown(int virtualKey, bool shiftDown) override;
 
-    // Menu and window commands. They come after a wait that is on (a message, a pause, a
-    // step preview), as if its time had passed, and between a run's ticks.
-    void Copytoclipboard1Click();
-    // Puts a number text into X as if it had been keyed, or in program mode keys it in as
-    // steps; false (and a message) when the text is no number.
-    bool PasteNumber(std::string_view text);
-    void ShowRunning1Click();
-    void Reinit1Click();
-    void RadixmarkComma1Click();
-    void RadixMarkDot1Click();
-    // The user selects a row of the program memory window: the pointer moves to its step.
-    void grdProgSelectCell(int row);
-    // Stops a running program from outside, as a key press would, without a key.
-    void StopRun();
+    void Copytoclipboard1Click() override;
+    bool PasteNumber(std::string_view text) override;
+    void ShowRunning1Click() override;
+    void Reinit1Click() override;
+    void RadixmarkComma1Click() override;
+    void RadixMarkDot1Click() override;
+    void grdProgSelectCell(int row) override;
+    void StopRun() override;
 
     // The clock (see waits.cpp): what falls due, when, and carrying it out.
     void Advance(std::uint64_t now) override;
     std::optional<std::uint64_t> NextDeadline() const override;
     bool Waiting() const override { return Wait.Kind != WaitKind::None; }
-    // "Load program ...", "Save program as ...", and the state file: false after a failure,
-    // which is reported through Host::ShowMessage and changes nothing.
-    bool LoadProgram(const std::string& path);
-    bool SaveProgram(const std::string& path);
-    bool SaveOskel();
-    // Program listings (see program_listing.h): the program's listing, written to a file,
-    // read from a file ("/dev/stdin" reads standard input) or from a pasted text. A listing
-    // with a line that is no step is refused with that line and changes nothing.
-    std::string ListingText() const;
-    bool ExportListing(const std::string& path);
-    bool ImportListing(const std::string& path);
-    bool PasteListing(std::string_view text);
-    // The paper tape: kept in "Oskel-tape.txt" in the state folder beside the state file.
-    const PaperTape& Tape() const { return TapeRoll; }
-    void ClearTape();
-    bool SaveTapeAs(const std::string& path);
-    // Why the last of those three failed; nothing after a success.
-    std::error_code LastFileError() const { return FileError; }
+
+    bool LoadProgram(const std::string& path) override;
+    bool SaveProgram(const std::string& path) override;
+    bool SaveOskel() override;
+    std::string ListingText() const override;
+    bool ExportListing(const std::string& path) override;
+    bool ImportListing(const std::string& path) override;
+    bool PasteListing(std::string_view text) override;
+    const PaperTape& Tape() const override { return TapeRoll; }
+    void ClearTape() override;
+    bool SaveTapeAs(const std::string& path) override;
+    std::error_code LastFileError() const override { return FileError; }
 
     // ---- The calculator's own operations, by subsystem -------------------------------
 

@@ -1,10 +1,10 @@
 #include "ui/frm_mem.h"
 
-#include "engine/calculator.h"
+#include "engine/calculator_face.h"
 
 namespace oskel::ui {
 
-TfrmMem::TfrmMem(const Calculator& calc, QtHost& host, QWidget* mainWindow)
+TfrmMem::TfrmMem(const CalculatorFace& calc, QtHost& host, QWidget* mainWindow)
     : ValueWindow(
           QStringLiteral("Memory"), QStringLiteral("Storage registers"),
           [&calc] { return calc.RegisterWindows().MemoryRows(); },

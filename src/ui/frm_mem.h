@@ -3,7 +3,7 @@
 #include "ui/value_window.h"
 
 namespace oskel {
-class Calculator;
+class CalculatorFace;
 }
 
 namespace oskel::ui {
@@ -12,7 +12,7 @@ namespace oskel::ui {
 // display refresh.
 class TfrmMem : public ValueWindow {
 public:
-    TfrmMem(const Calculator& calc, QtHost& host, QWidget* mainWindow);
+    TfrmMem(const CalculatorFace& calc, QtHost& host, QWidget* mainWindow);
 
     QTableView& grdMem() const { return Grid(); }
 };

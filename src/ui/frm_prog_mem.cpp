@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "engine/calculator.h"
+#include "engine/calculator_face.h"
 #include "ui/plain_text.h"
 #include "ui/program_table_model.h"
 #include "ui/qt_host.h"
@@ -30,7 +30,7 @@ constexpr int FirstHeight = 320;
 
 }  // namespace
 
-TfrmProgMem::TfrmProgMem(Calculator& calc, QtHost& host, QWidget* mainWindow)
+TfrmProgMem::TfrmProgMem(CalculatorFace& calc, QtHost& host, QWidget* mainWindow)
     : ToolWindow(QStringLiteral("Program memory"), mainWindow),
       Calc(calc),
       Host(host),

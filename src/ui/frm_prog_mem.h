@@ -10,7 +10,7 @@ class QTableView;
 class QTableWidget;
 
 namespace oskel {
-class Calculator;
+class CalculatorFace;
 }
 
 namespace oskel::ui {
@@ -23,7 +23,7 @@ class QtHost;
 // step pointer there; a refresh never does.
 class TfrmProgMem : public ToolWindow {
 public:
-    TfrmProgMem(Calculator& calc, QtHost& host, QWidget* mainWindow);
+    TfrmProgMem(CalculatorFace& calc, QtHost& host, QWidget* mainWindow);
 
     // Shows the program view as last captured; full when program lines changed.
     void UpdateMe(bool full);
@@ -51,7 +51,7 @@ private:
     void CopyListing();
     void PasteListing();
 
-    Calculator& Calc;
+    CalculatorFace& Calc;
     QtHost& Host;
     ProgramTableModel* StepModel;
     QTableView* StepGrid;

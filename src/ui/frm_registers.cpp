@@ -2,12 +2,12 @@
 
 #include <QTableView>
 
-#include "engine/calculator.h"
+#include "engine/calculator_face.h"
 #include "ui/tool_window.h"
 
 namespace oskel::ui {
 
-TfrmRegisters::TfrmRegisters(const Calculator& calc, QtHost& host, QWidget* mainWindow)
+TfrmRegisters::TfrmRegisters(const CalculatorFace& calc, QtHost& host, QWidget* mainWindow)
     : ValueWindow(
           QStringLiteral("Registers"), QStringLiteral("Stack registers"),
           [&calc] { return calc.RegisterWindows().RegisterRows(); },

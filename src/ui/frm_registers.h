@@ -3,7 +3,7 @@
 #include "ui/value_window.h"
 
 namespace oskel {
-class Calculator;
+class CalculatorFace;
 }
 
 namespace oskel::ui {
@@ -12,7 +12,7 @@ namespace oskel::ui {
 // leaving its grid gives the keyboard back to the calculator.
 class TfrmRegisters : public ValueWindow {
 public:
-    TfrmRegisters(const Calculator& calc, QtHost& host, QWidget* mainWindow);
+    TfrmRegisters(const CalculatorFace& calc, QtHost& host, QWidget* mainWindow);
 
     QTableView& grdRegs() const { return Grid(); }
 };

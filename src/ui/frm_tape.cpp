@@ -7,7 +7,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-#include "engine/calculator.h"
+#include "engine/calculator_face.h"
 #include "ui/qt_host.h"
 
 namespace oskel::ui {
@@ -19,7 +19,7 @@ constexpr int FirstHeight = 260;
 
 }  // namespace
 
-TfrmTape::TfrmTape(Calculator& calc, QtHost& host, QWidget* mainWindow)
+TfrmTape::TfrmTape(CalculatorFace& calc, QtHost& host, QWidget* mainWindow)
     : ToolWindow(QStringLiteral("Tape"), mainWindow),
       Copy1(new QAction(QStringLiteral("Copy"), this)),
       SaveAs1(new QAction(QStringLiteral("Save as ..."), this)),

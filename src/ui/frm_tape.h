@@ -6,7 +6,7 @@ class QAction;
 class QPlainTextEdit;
 
 namespace oskel {
-class Calculator;
+class CalculatorFace;
 }
 
 namespace oskel::ui {
@@ -17,7 +17,7 @@ class QtHost;
 // Its context menu copies it, saves it as a text file or clears it.
 class TfrmTape : public ToolWindow {
 public:
-    TfrmTape(Calculator& calc, QtHost& host, QWidget* mainWindow);
+    TfrmTape(CalculatorFace& calc, QtHost& host, QWidget* mainWindow);
 
     QPlainTextEdit& Paper() const { return *PaperView; }
     QAction* const Copy1;
@@ -32,7 +32,7 @@ private:
     void AddLine(const QString& line);
     void CopyText();
 
-    Calculator& Calc;
+    CalculatorFace& Calc;
     QtHost& Host;
     QPlainTextEdit* PaperView;
 };

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "engine/calculator.h"
+#include "engine/calculator_face.h"
 
 namespace oskel::ui {
 
@@ -12,7 +12,7 @@ const QString Filter = QStringLiteral("Text files (*.txt);;All files (*)");
 
 }  // namespace
 
-ListingDialogs::ListingDialogs(Calculator& calc, QWidget* parent)
+ListingDialogs::ListingDialogs(CalculatorFace& calc, QWidget* parent)
     : Calc(calc),
       Parent(parent),
       AskOpenName(OpenDialog),

@@ -7,7 +7,7 @@
 class QWidget;
 
 namespace oskel {
-class Calculator;
+class CalculatorFace;
 }
 
 namespace oskel::ui {
@@ -20,7 +20,7 @@ public:
     using NameSource = ProgramFileDialogs::NameSource;
     using OverwriteQuestion = ProgramFileDialogs::OverwriteQuestion;
 
-    ListingDialogs(Calculator& calc, QWidget* parent);
+    ListingDialogs(CalculatorFace& calc, QWidget* parent);
 
     void Exportlisting1Click();
     void Importlisting1Click();
@@ -39,7 +39,7 @@ private:
     // when the user cancelled.
     QString AskTextFileToWrite(const QString& caption, QString& lastName);
 
-    Calculator& Calc;
+    CalculatorFace& Calc;
     QWidget* Parent;
     NameSource AskOpenName;
     NameSource AskSaveName;

@@ -95,7 +95,7 @@ TfrmMain::TfrmMain(const MainWindowSettings& settings, QWidget* parent)
       Frame21(new TFrame2(this)),
       Panel1(new MenuButton(this)),
       PopupMenu1(new MainMenu(this)),
-      Calc(AppHost),
+      Calc(MakeCalculator(AppHost)),
       Placements(settings.StateDirectory) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Oskel Emulator"));
@@ -114,9 +114,9 @@ TfrmMain::TfrmMain(const MainWindowSettings& settings, QWidget* parent)
         child->setFocusPolicy(Qt::NoFocus);
 
     AppHost.SetMessageParent(this);
-    Calc.SetSystemDecimalSeparator(settings.DecimalSeparator);
-    if (!settings.StateDirectory.isEmpty()) Calc.SetStateDirectory(settings.StateDirectory.toStdString());
-    Calc.FormCreate(settings.FirstArgument.toStdString());
+    Calc->SetSystemDecimalSeparator(settings.DecimalSeparator);
+    if (!settings.StateDirectory.isEmpty()) Calc->SetStateDirectory(settings.StateDirectory.toStdString());
+    Calc->FormCreate(settings.FirstArgument.toStdString());
 
     if (settings.TrayAvailable.value_or(QSystemTrayIcon::isSystemTrayAvailable())) {
         Tray = new TrayIcon(ApplicationIcon(), this);
@@ -135,12 +135,12 @@ TfrmMain::~TfrmMain() = default;
 
 // Hidden until their menu items are checked; they keep their places and snap to this window.
 void TfrmMain::CreateToolWindows() {
-    frmMem = new TfrmMem(Calc, AppHost, this);
-    frmRegisters = new TfrmRegisters(Calc, AppHost, this);
-    frmProgMem = new TfrmProgMem(Calc, AppHost, this);
-    frmTape = new TfrmTape(Calc, AppHost, this);
-    ProgramFiles = std::make_unique<ProgramFileDialogs>(Calc, this);
-    Listings = std::make_unique<ListingDialogs>(Calc, this);
+    frmMem = new TfrmMem(*Calc, AppHost, this);
+    frmRegisters = new TfrmRegisters(*Calc, AppHost, this);
+    frmProgMem = new TfrmProgMem(*Calc, AppHost, this);
+    frmTape = new TfrmTape(*Calc, AppHost, this);
+    ProgramFiles = std::make_unique<ProgramFileDialogs>(*Calc, this);
+    Listings = std::make_unique<ListingDialogs>(*Calc, this);
     connect(frmProgMem->ExportListing1, &QAction::triggered, this, &TfrmMain::Exportlisting1Click);
     connect(frmTape->SaveAs1, &QAction::triggered, this, [this] { Listings->SaveTapeAs1Click(); });
     for (const auto& [window, section, item] : ToolWindows()) {
@@ -182,17 +182,17 @@ void TfrmMain::Start() {
     raise();
     activateWindow();
     if (Tray != nullptr) Tray->Show();
-    Calc.FormShow();
-    PopupMenu1->ShowRunning1->setChecked(Calc.State().ShowRunningMessage);
+    Calc->FormShow();
+    PopupMenu1->ShowRunning1->setChecked(Calc->State().ShowRunningMessage);
     PopupMenu1->ShowRunning1->setEnabled(true);
     PopupMenu1->Loadprogram1->setVisible(true);
     PopupMenu1->Saveprogramas1->setVisible(true);
 }
 
 void TfrmMain::ConnectKeyboard() {
-    connect(Frame21, &TFrame2::tb1Click, this, [this](int keycode) { Calc.Click(keycode); });
-    connect(Frame21, &TFrame2::tb8Click, this, [this] { Calc.Click(Keycode::F); });
-    connect(Frame21, &TFrame2::tb12Click, this, [this] { Calc.Click(Keycode::G); });
+    connect(Frame21, &TFrame2::tb1Click, this, [this](int keycode) { Calc->Click(keycode); });
+    connect(Frame21, &TFrame2::tb8Click, this, [this] { Calc->Click(Keycode::F); });
+    connect(Frame21, &TFrame2::tb12Click, this, [this] { Calc->Click(Keycode::G); });
     connect(Panel1, &MenuButton::Pressed, this, &TfrmMain::Panel1MouseDown);
 }
 
@@ -237,9 +237,9 @@ void TfrmMain::ConnectHost() {
 }
 
 void TfrmMain::RefreshDisplay() {
-    Panel2->ShowModel(Calc.Screen(),
-                      Calc.RunInProgress() ? DisplayPanel::Announce::No : DisplayPanel::Announce::Yes);
-    Frame21->ShowShiftPicture(Calc.State().FShift, Calc.State().GShift);
+    Panel2->ShowModel(Calc->Screen(),
+                      Calc->RunInProgress() ? DisplayPanel::Announce::No : DisplayPanel::Announce::Yes);
+    Frame21->ShowShiftPicture(Calc->State().FShift, Calc->State().GShift);
 }
 
 void TfrmMain::CheckRadixMark(char radixMark) {
@@ -337,7 +337,7 @@ void TfrmMain::keyPressEvent(QKeyEvent* event) {
     const std::optional<PcKeyPress> key = MapKeyEvent(*event);
     if (!key) return QWidget::keyPressEvent(event);
     event->accept();
-    Calc.FormKeyDown(key->VirtualKey, key->ShiftDown);
+    Calc->FormKeyDown(key->VirtualKey, key->ShiftDown);
 }
 
 // ---- Menu -----------------------------------------------------------------------------
@@ -347,12 +347,12 @@ void TfrmMain::Panel1MouseDown() {
 }
 
 void TfrmMain::Copytoclipboard1Click() {
-    Calc.Copytoclipboard1Click();
+    Calc->Copytoclipboard1Click();
 }
 
 void TfrmMain::Pastefromclipboard1Click() {
     const QClipboard* clipboard = QGuiApplication::clipboard();
-    Calc.PasteNumber(clipboard != nullptr ? clipboard->text().toStdString() : std::string());
+    Calc->PasteNumber(clipboard != nullptr ? clipboard->text().toStdString() : std::string());
 }
 
 void TfrmMain::Minimize1Click() {
@@ -403,18 +403,18 @@ void TfrmMain::Importlisting1Click() {
 }
 
 void TfrmMain::ShowRunning1Click() {
-    Calc.ShowRunning1Click();
-    PopupMenu1->ShowRunning1->setChecked(Calc.State().ShowRunningMessage);
+    Calc->ShowRunning1Click();
+    PopupMenu1->ShowRunning1->setChecked(Calc->State().ShowRunningMessage);
 }
 
 void TfrmMain::Reinit1Click() {
-    Calc.Reinit1Click();
+    Calc->Reinit1Click();
 }
 void TfrmMain::RadixmarkComma1Click() {
-    Calc.RadixmarkComma1Click();
+    Calc->RadixmarkComma1Click();
 }
 void TfrmMain::RadixMarkDot1Click() {
-    Calc.RadixMarkDot1Click();
+    Calc->RadixMarkDot1Click();
 }
 
 void TfrmMain::About1Click() {
@@ -487,7 +487,7 @@ void TfrmMain::Exit1Click() {
 
 bool TfrmMain::MayClose() {
     // The calculator's own save reports its failure; losing the state is the user's choice.
-    return Calc.FormCloseQuery() || AppHost.Ask(QuitAnywayQuestion);
+    return Calc->FormCloseQuery() || AppHost.Ask(QuitAnywayQuestion);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
@@ -518,7 +518,7 @@ void TfrmMain::SaveForSessionEnd() {
 
 void TfrmMain::SaveStateForEmergency() {
     AppHost.SetQuiet(true);
-    (void)Calc.SaveOskel();  // a failure is reported on standard error
+    (void)Calc->SaveOskel();  // a failure is reported on standard error
     AppHost.SetQuiet(false);
 }
 

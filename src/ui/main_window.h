@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/calculator.h"
+#include "engine/calculator_face.h"
 #include "ui/placement_store.h"
 #include "ui/qt_host.h"
 
@@ -46,8 +46,8 @@ public:
     // Shows the window where it last was and starts the calculator (its state file).
     void Start();
 
-    Calculator& GetCalc() { return Calc; }
-    const Calculator& GetCalc() const { return Calc; }
+    CalculatorFace& GetCalc() { return *Calc; }
+    const CalculatorFace& GetCalc() const { return *Calc; }
     QtHost& GetHost() { return AppHost; }
     // False when there is no notification area: hiding then minimises the window.
     bool TrayInUse() const { return Tray != nullptr; }
@@ -140,7 +140,7 @@ private:
     void TakeKeyboardBack();
 
     QtHost AppHost;
-    Calculator Calc;
+    const std::unique_ptr<CalculatorFace> Calc;
     PlacementStore Placements;
     TrayIcon* Tray = nullptr;
     TfrmMem* frmMem = nullptr;

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include "engine/calculator.h"
+#include "engine/calculator_face.h"
 #include "ui/tool_window.h"
 
 namespace oskel::ui {
@@ -51,7 +51,7 @@ std::string NativePath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
-ProgramFileDialogs::ProgramFileDialogs(Calculator& calc, QWidget* parent)
+ProgramFileDialogs::ProgramFileDialogs(CalculatorFace& calc, QWidget* parent)
     : Calc(calc),
       Parent(parent),
       AskLoadName(OpenDialog),

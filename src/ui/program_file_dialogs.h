@@ -7,7 +7,7 @@
 class QWidget;
 
 namespace oskel {
-class Calculator;
+class CalculatorFace;
 }
 
 namespace oskel::ui {
@@ -31,7 +31,7 @@ public:
     // Asks whether the existing file may be replaced.
     using OverwriteQuestion = std::function<bool(QWidget* parent, const QString& path)>;
 
-    ProgramFileDialogs(Calculator& calc, QWidget* parent);
+    ProgramFileDialogs(CalculatorFace& calc, QWidget* parent);
 
     void Loadprogram1Click();
     void Saveprogramas1Click();
@@ -48,7 +48,7 @@ public:
     static QString WithProgramExtension(const QString& path);
 
 private:
-    Calculator& Calc;
+    CalculatorFace& Calc;
     QWidget* Parent;
     NameSource AskLoadName;
     NameSource AskSaveName;

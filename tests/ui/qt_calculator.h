@@ -10,7 +10,7 @@
 namespace oskel::ui::testing {
 
 // Runs the event loop until the calculator's waits (a message, a pause, a preview) are over.
-inline void LetWaitsPass(const Calculator& calc) {
+inline void LetWaitsPass(const CalculatorFace& calc) {
     for (int waited = 0; calc.Waiting() && waited < 10'000; waited += 5) QTest::qWait(5);
 }
 

@@ -1,4 +1,4 @@
-#include "engine/failure_report.h"
+#include "functions/failure_report.h"
 
 #include "functions/float_fault.h"
 

@@ -1,0 +1,2 @@
+#include "engine/calculator.h"
+#include "programming/program_view.h"

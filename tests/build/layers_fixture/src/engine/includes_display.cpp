@@ -1,0 +1,2 @@
+#include "engine/keyboard.h"
+#include "display/number_text.h"
