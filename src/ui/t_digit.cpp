@@ -33,14 +33,22 @@ void TDigit::SetState(const DigitState& state) {
     update();
 }
 
+void TDigit::SetZoom(int percent) {
+    if (percent == Zoom) return;
+    Zoom = percent;
+    setFixedSize(sizeHint());
+    update();
+}
+
 QSize TDigit::sizeHint() const {
-    return {27, 39};
+    return Zoomed(QSize(27, 39), Zoom);
 }
 
 void TDigit::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), LcdPanelColour());
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(ZoomScale(Zoom), ZoomScale(Zoom));
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < SegmentPartCount; ++i) {
         const auto part = static_cast<SegmentPart>(i);

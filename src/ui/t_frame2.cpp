@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QtMath>
 
 #include "ui/key_layout.h"
 #include "ui/keyboard_accessible.h"
@@ -27,14 +28,23 @@ void TFrame2::ShowShiftPicture(bool fShift, bool gShift) {
     update();
 }
 
+void TFrame2::SetZoom(int percent) {
+    if (percent == Zoom) return;
+    Zoom = percent;
+    setFixedSize(sizeHint());
+    update();
+}
+
 int TFrame2::KeycodeAt(QPoint position) const {
-    const KeyDescription* key = KeyUnder(position);
+    const qreal scale = ZoomScale(Zoom);
+    const QPoint unzoomed(qFloor(position.x() / scale), qFloor(position.y() / scale));
+    const KeyDescription* key = KeyUnder(unzoomed);
     return key == nullptr ? -1 : key->Keycode;
 }
 
 QRect TFrame2::KeyRect(int keycode) const {
     const KeyDescription* key = FindKey(keycode);
-    return key == nullptr ? QRect() : KeyPlace(*key);
+    return key == nullptr ? QRect() : Zoomed(KeyPlace(*key), Zoom);
 }
 
 void TFrame2::PressKey(int keycode) {
@@ -47,17 +57,21 @@ void TFrame2::PressKey(int keycode) {
 }
 
 QSize TFrame2::sizeHint() const {
-    return {444, 209};
+    return Zoomed(QSize(444, 209), Zoom);
 }
 
 const QPixmap& TFrame2::Picture(ShiftPicture picture) {
-    QPixmap& pixmap = Pictures[static_cast<std::size_t>(picture)];
+    CachedPicture& cached = Pictures[static_cast<std::size_t>(picture)];
+    QPixmap& pixmap = cached.Pixmap;
     const qreal ratio = devicePixelRatioF();
-    if (pixmap.isNull() || pixmap.devicePixelRatio() != ratio) {
-        pixmap = QPixmap(size() * ratio);
+    if (pixmap.isNull() || pixmap.devicePixelRatio() != ratio || cached.Zoom != Zoom) {
+        // Painted as shapes and text at the final size: no picture is ever scaled up.
+        pixmap = QPixmap((QSizeF(size()) * ratio).toSize());
         pixmap.setDevicePixelRatio(ratio);
+        cached.Zoom = Zoom;
         QPainter painter(&pixmap);
-        PaintKeyboard(painter, size(), picture);
+        painter.scale(ZoomScale(Zoom), ZoomScale(Zoom));
+        PaintKeyboard(painter, QSize(444, 209), picture);
     }
     return pixmap;
 }
@@ -66,6 +80,7 @@ void TFrame2::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, Picture(Shown));
     if (PressedShown) {
+        painter.scale(ZoomScale(Zoom), ZoomScale(Zoom));
         if (const KeyDescription* key = FindKey(PressedKeycode)) PaintPressedKey(painter, *key, Shown);
     }
 }
@@ -73,7 +88,8 @@ void TFrame2::paintEvent(QPaintEvent*) {
 void TFrame2::SetPressedShown(bool shown) {
     if (shown == PressedShown) return;
     PressedShown = shown;
-    update(KeyRect(PressedKeycode).adjusted(-3, -3, 3, 3));
+    const int margin = Zoomed(3, Zoom) + 1;
+    update(KeyRect(PressedKeycode).adjusted(-margin, -margin, margin, margin));
 }
 
 // A press between the keys is left to the window behind, which moves itself with it.
@@ -110,12 +126,12 @@ void TFrame2::mouseReleaseEvent(QMouseEvent* event) {
 bool TFrame2::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        const KeyDescription* key = KeyUnder(help->pos());
+        const KeyDescription* key = FindKey(KeycodeAt(help->pos()));
         if (key == nullptr) {
             QToolTip::hideText();
             event->ignore();
         } else {
-            QToolTip::showText(help->globalPos(), KeyFunctionsText(*key), this, KeyPlace(*key));
+            QToolTip::showText(help->globalPos(), KeyFunctionsText(*key), this, KeyRect(key->Keycode));
         }
         return true;
     }
