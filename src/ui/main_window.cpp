@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWindow>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -258,8 +259,16 @@ void TfrmMain::SetZoom(int percent) {
     ApplyZoom(percent);
     (void)Placements.SaveValue(PlacementSection, ZoomKey, std::to_string(percent));
     if (!isVisible()) return;
-    // The calculator grows from its top left corner, but no further than the screen allows.
+    // The calculator grows from its top left corner, but moves back where it would leave the
+    // screen it is on.
     QRect after = frameGeometry();
+    if (const QScreen* area = screen()) {
+        const QRect room = area->availableGeometry();
+        after.moveRight(std::min(after.right(), room.right()));
+        after.moveBottom(std::min(after.bottom(), room.bottom()));
+        after.moveLeft(std::max(after.left(), room.left()));
+        after.moveTop(std::max(after.top(), room.top()));
+    }
     move(PlacementStore::OnScreenPosition(after, ScreenAreas()));
     after = frameGeometry();
     // A window that lay against the right or the bottom edge stays there.
