@@ -508,12 +508,21 @@ void TfrmMain::PlaceHelpBeside() {
     HelpWindow& help = Help();
     if (help.isVisible()) return;
     constexpr int Gap = 8;
+    constexpr int NarrowestHelp = 560;
     const QRect main = frameGeometry();
     const QScreen* area = screen();
-    const QRect screenArea = area != nullptr ? area->availableGeometry() : QRect();
+    if (area == nullptr) return;
+    const QRect screenArea = area->availableGeometry();
+    const int roomRight = screenArea.right() - main.right() - Gap;
+    const int roomLeft = main.left() - screenArea.left() - Gap;
+    const bool right = roomRight >= roomLeft;
+    // Narrowed to the room there is, when that leaves enough for a page.
+    const int frame = help.frameGeometry().width() - help.width();
+    if (const int room = std::max(roomRight, roomLeft);
+        room >= NarrowestHelp && room < help.frameGeometry().width())
+        help.resize(room - frame, help.height());
     const QSize size = help.frameGeometry().size();
-    const bool right = screenArea.right() - main.right() >= main.left() - screenArea.left();
-    const QPoint wanted(right ? main.right() + Gap : main.left() - Gap - size.width(), main.top());
+    const QPoint wanted(right ? main.right() + 1 + Gap : main.left() - Gap - size.width(), main.top());
     help.move(PlacementStore::OnScreenPosition(QRect(wanted, size), ScreenAreas()));
 }
 

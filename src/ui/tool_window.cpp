@@ -51,7 +51,7 @@ QFont ToolFont(int percent) {
 }
 
 int RowHeight(int rowHeight, int percent, const QFont& font) {
-    return std::max(oskel::ui::Zoomed(rowHeight, percent), QFontMetrics(font).height() + 2);
+    return std::max(oskel::ui::Zoomed(rowHeight, percent), QFontMetrics(font).height());
 }
 
 void ToolWindow::SetZoom(int percent) {

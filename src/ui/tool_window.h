@@ -40,8 +40,7 @@ private:
 
 // The font of the inspector windows and the About box at zoom percent: 11 pixels at 100 %.
 QFont ToolFont(int percent);
-// A row of rowHeight pixels at 100 %, at zoom percent, and never lower than a line of font
-// with a pixel to spare above and below.
+// A row of rowHeight pixels at 100 %, at zoom percent, and never lower than a line of font.
 int RowHeight(int rowHeight, int percent, const QFont& font);
 
 // The inspector windows stay on top of every window: a dialog shown while they are open
