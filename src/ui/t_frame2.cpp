@@ -3,6 +3,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QToolTip>
 #include <QtMath>
 
@@ -76,20 +77,47 @@ const QPixmap& TFrame2::Picture(ShiftPicture picture) {
     return pixmap;
 }
 
+QRect TFrame2::PressedArea(int keycode) const {
+    const int margin = Zoomed(3, Zoom) + 1;
+    return KeyRect(keycode).adjusted(-margin, -margin, margin, margin);
+}
+
+// A key held down is painted once for its picture, zoom and device pixel ratio; pressing it
+// again copies that, so a click repaints no more than the key and the digits.
+QPixmap TFrame2::PressedPicture(const KeyDescription& key) {
+    const qreal ratio = devicePixelRatioF();
+    const QString name = QStringLiteral("oskel-key-%1-%2-%3-%4")
+                             .arg(key.Keycode)
+                             .arg(static_cast<int>(Shown))
+                             .arg(Zoom)
+                             .arg(ratio);
+    QPixmap picture;
+    if (QPixmapCache::find(name, &picture)) return picture;
+    const QRect area = PressedArea(key.Keycode);
+    picture = QPixmap((QSizeF(area.size()) * ratio).toSize());
+    picture.setDevicePixelRatio(ratio);
+    QPainter painter(&picture);
+    painter.translate(-area.topLeft());
+    painter.drawPixmap(0, 0, Picture(Shown));
+    painter.scale(ZoomScale(Zoom), ZoomScale(Zoom));
+    PaintPressedKey(painter, key, Shown);
+    painter.end();
+    QPixmapCache::insert(name, picture);
+    return picture;
+}
+
 void TFrame2::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, Picture(Shown));
-    if (PressedShown) {
-        painter.scale(ZoomScale(Zoom), ZoomScale(Zoom));
-        if (const KeyDescription* key = FindKey(PressedKeycode)) PaintPressedKey(painter, *key, Shown);
-    }
+    if (!PressedShown) return;
+    if (const KeyDescription* key = FindKey(PressedKeycode))
+        painter.drawPixmap(PressedArea(key->Keycode).topLeft(), PressedPicture(*key));
 }
 
 void TFrame2::SetPressedShown(bool shown) {
     if (shown == PressedShown) return;
     PressedShown = shown;
-    const int margin = Zoomed(3, Zoom) + 1;
-    update(KeyRect(PressedKeycode).adjusted(-margin, -margin, margin, margin));
+    update(PressedArea(PressedKeycode));
 }
 
 // A press between the keys is left to the window behind, which moves itself with it.

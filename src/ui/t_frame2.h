@@ -49,6 +49,9 @@ protected:
 
 private:
     const QPixmap& Picture(ShiftPicture picture);
+    // The pressed key and what lies round it, and where it goes.
+    QPixmap PressedPicture(const KeyDescription& key);
+    QRect PressedArea(int keycode) const;
     void SetPressedShown(bool shown);
 
     ShiftPicture Shown = ShiftPicture::Unshifted;
