@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Desktop program benchmarks: start-up time against a bare Qt window, resident memory, and
 # processor use while idle, while a program runs on the 10 ms tick and while an error message
-# shows; start-up, memory and key-to-repaint time at zoom 100 % and 300 %. Runs everything under a private Xvfb, so it needs no desktop.
+# shows; start-up, memory and key-to-repaint time at zoom 100 % and 300 %. Runs everything
+# under a private Xvfb, so it needs no desktop.
 #
 #   bench/desktop_bench.sh [BUILD_DIR] [REPETITIONS]
 #
 # BUILD_DIR (default: build) must hold src/ui/oskel, src/cli/oskel-cli, bench/bare_window and
-# bench/key_repaint;
-# DISPLAY_NUMBER (default 93) picks the private display. Needs Xvfb, xdotool and xwininfo.
+# bench/key_repaint; DISPLAY_NUMBER (default 93) picks the private display. Needs Xvfb, xdotool
+# and xwininfo.
 set -euo pipefail
 
 build_dir=${1:-build}
