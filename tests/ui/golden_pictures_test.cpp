@@ -6,11 +6,13 @@
 //   OSKEL_GOLDEN_DIFFS      where a failing case leaves expected | got | difference
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRawFont>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,6 +102,12 @@ private slots:
         QCOMPARE(UiFontFamily(), QStringLiteral("Liberation Sans"));
         QCOMPARE(QFontInfo(UiFont(11)).family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(QFontInfo(ToolFont(NormalZoom)).family(), QStringLiteral("Liberation Sans"));
+        // The very file built in, not another version that a system may have under that name.
+        QFile builtIn(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
+        QVERIFY(builtIn.open(QIODevice::ReadOnly));
+        const QRawFont ours(builtIn.readAll(), 11);
+        QVERIFY(!ours.fontTable("head").isEmpty());
+        QCOMPARE(QRawFont::fromFont(UiFont(11)).fontTable("head"), ours.fontTable("head"));
         for (const int percent : ZoomPercents) {
             const QFontMetricsF metrics(ToolFont(percent));
             for (char digit = '1'; digit <= '9'; ++digit)
