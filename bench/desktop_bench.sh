@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Desktop program benchmarks: start-up time against a bare Qt window, resident memory, and
 # processor use while idle, while a program runs on the 10 ms tick and while an error message
-# shows. Runs everything under a private Xvfb, so it needs no desktop.
+# shows; start-up, memory and key-to-repaint time at zoom 100 % and 300 %. Runs everything
+# under a private Xvfb, so it needs no desktop.
 #
 #   bench/desktop_bench.sh [BUILD_DIR] [REPETITIONS]
 #
-# BUILD_DIR (default: build) must hold src/ui/oskel, src/cli/oskel-cli and bench/bare_window;
-# DISPLAY_NUMBER (default 93) picks the private display. Needs Xvfb, xdotool and xwininfo.
+# BUILD_DIR (default: build) must hold src/ui/oskel, src/cli/oskel-cli, bench/bare_window and
+# bench/key_repaint; DISPLAY_NUMBER (default 93) picks the private display. Needs Xvfb, xdotool
+# and xwininfo.
 set -euo pipefail
 
 build_dir=${1:-build}
@@ -134,4 +136,38 @@ else
         'BEGIN { printf "the run made %d passes of 4 lines in %.1f s: %.0f lines a second\n", p, s, 4 * p / s }'
     # At 10 ms a line a sound run makes over 100 passes here.
     ((${passes%.*} >= 10)) || echo "WARNING: the program stopped advancing after $passes passes: its figure is an idle one" >&2
+fi
+
+echo "== Zoom: start-up, resident memory and key to repaint at 100 % and 300 %"
+key_repaint=$build_dir/bench/key_repaint
+for zoom in 100 300; do
+    zoom_times=()
+    for run in $(seq 0 "$repetitions"); do
+        zoom_state=$(fresh_state_dir)
+        printf '[frmMain]\nZoom=%s\n' "$zoom" >"$zoom_state/Oskel.ini"
+        start_and_time "$oskel" --state-dir "$zoom_state"
+        ((run > 0)) && zoom_times+=("$started_ms")
+        if ((run == repetitions)); then
+            # Every key once in each shift picture: the three keyboard pictures are all made.
+            click_key_zoomed() { xdotool mousemove --window "$started_window" \
+                $(((8 + 4 + 44 * $2 + 20) * zoom / 100)) $(((72 + 22 + 48 * $1 + 15) * zoom / 100)) \
+                click 1; sleep 0.05; }
+            click_key_zoomed 3 1  # f
+            click_key_zoomed 3 1  # f again: unshifted
+            click_key_zoomed 3 2  # g
+            click_key_zoomed 3 2
+            sleep 0.5
+            echo "zoom $zoom %: $(memory "$started_pid")"
+        fi
+        stop "$started_pid"
+    done
+    echo "zoom $zoom %: start-up ${zoom_times[*]} ms, median $(printf '%s\n' "${zoom_times[@]}" | median) ms"
+done
+if [[ -x $key_repaint ]]; then
+    # Three rounds in turn: the figures move with whatever else the machine does.
+    for round in 1 2 3; do
+        for zoom in 100 300; do "$key_repaint" "$zoom" 1000 2>/dev/null; done
+    done
+else
+    echo "missing $key_repaint: build it for the key-to-repaint figures" >&2
 fi

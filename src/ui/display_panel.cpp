@@ -6,10 +6,12 @@
 
 #include "display/screen_text.h"
 #include "ui/display_accessible.h"
+#include "ui/fonts.h"
 #include "ui/lcd_colours.h"
 #include "ui/plain_text.h"
 #include "ui/qt_text.h"
 #include "ui/t_digit.h"
+#include "ui/zoom.h"
 
 namespace oskel::ui {
 
@@ -40,13 +42,7 @@ const std::array<AnnunciatorPlace, 6> AnnunciatorPlaces = {{
 QLabel* MakeAnnunciator(const AnnunciatorPlace& place, QWidget* parent) {
     QLabel* label = NewPlainLabel(QString::fromUtf8(place.Caption), parent);
     label->setObjectName(QLatin1String(place.Name));
-    label->setGeometry(place.Place);
     label->setAlignment(place.Alignment | Qt::AlignTop);
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(10);
-    font.setBold(place.Bold);
-    label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, LcdInkColour());
     label->setPalette(palette);
@@ -61,15 +57,30 @@ DisplayPanel::DisplayPanel(QWidget* parent) : QWidget(parent), AnnounceLater(new
     AnnounceLater->setSingleShot(true);
     AnnounceLater->setInterval(0);
     connect(AnnounceLater, &QTimer::timeout, this, &DisplayPanel::AnnounceValue);
-    setFixedSize(309, 56);
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (std::size_t i = 0; i < Digits.size(); ++i) {
         Digits[i] = new TDigit(this);
         Digits[i]->setObjectName(QStringLiteral("Digit%1").arg(i + 1));
-        Digits[i]->move(DigitLefts[i], DigitTop);
     }
     for (std::size_t i = 0; i < Annunciators.size(); ++i)
         Annunciators[i] = MakeAnnunciator(AnnunciatorPlaces[i], this);
+    SetZoom(NormalZoom);
+}
+
+void DisplayPanel::SetZoom(int percent) {
+    if (percent == Zoom) return;
+    Zoom = percent;
+    setFixedSize(Zoomed(QSize(309, 56), percent));
+    for (std::size_t i = 0; i < Digits.size(); ++i) {
+        Digits[i]->SetZoom(percent);
+        Digits[i]->move(Zoomed(DigitLefts[i], percent), Zoomed(DigitTop, percent));
+    }
+    for (std::size_t i = 0; i < Annunciators.size(); ++i) {
+        const AnnunciatorPlace& place = AnnunciatorPlaces[i];
+        Annunciators[i]->setGeometry(Zoomed(place.Place, percent));
+        Annunciators[i]->setFont(UiFont(10 * ZoomScale(percent), place.Bold));
+    }
+    update();
 }
 
 void DisplayPanel::ShowModel(const DisplayModel& model, Announce announce) {
@@ -117,16 +128,16 @@ void DisplayPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QColor panel = PanelColour();
     painter.fillRect(rect(), panel);
-    const QRect r = rect().adjusted(0, 0, -1, -1);
-    painter.setPen(panel.darker(170));
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(panel.darker(125));
-    painter.drawLine(r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-1, 1));
-    painter.drawLine(r.topLeft() + QPoint(1, 1), r.bottomLeft() + QPoint(1, -1));
-    painter.setPen(panel.lighter(118));
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
+    // Each edge is as many whole pixels wide as the zoom makes one pixel.
+    const int edge = qMax(1, Zoomed(1, Zoom));
+    const int w = width();
+    const int h = height();
+    painter.fillRect(edge, edge, w - 2 * edge, edge, panel.darker(125));
+    painter.fillRect(edge, edge, edge, h - 2 * edge, panel.darker(125));
+    painter.fillRect(0, 0, w, edge, panel.darker(170));
+    painter.fillRect(0, 0, edge, h, panel.darker(170));
+    painter.fillRect(0, h - edge, w, edge, panel.lighter(118));
+    painter.fillRect(w - edge, 0, edge, h, panel.lighter(118));
 }
 
 }  // namespace oskel::ui

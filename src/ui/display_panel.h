@@ -13,7 +13,8 @@ namespace oskel::ui {
 
 class TDigit;
 
-// The calculator's display panel "Panel2", 309 x 56: eleven digits over six annunciators.
+// The calculator's display panel "Panel2", 309 x 56 at 100 %: eleven digits over six
+// annunciators.
 // Screen readers know it as one element, "Display" (see display_accessible.h).
 class DisplayPanel : public QWidget {
     Q_OBJECT
@@ -27,6 +28,9 @@ public:
 
     // Digits and annunciators as the model says.
     void ShowModel(const DisplayModel& model, Announce announce = Announce::Yes);
+
+    // Shows the panel, its digits and annunciators at zoom percent, and takes that size.
+    void SetZoom(int percent);
 
     // The display as a person reads it ("1.2345 -06", "Error 0") and the lit annunciators
     // ("f USER GRAD"), as last shown.
@@ -60,6 +64,7 @@ private:
     QString Spoken;
     QString Lit;
     QString Announced;  // the value last told to assistive technology
+    int Zoom = 0;
 };
 
 }  // namespace oskel::ui

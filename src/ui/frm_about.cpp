@@ -1,6 +1,7 @@
 #include "ui/frm_about.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -12,6 +13,7 @@
 #include "app_info.h"
 #include "ui/plain_text.h"
 #include "ui/tool_window.h"
+#include "ui/zoom.h"
 
 // The note is linked in from a static library, which keeps its resources only when asked.
 static void LoadAboutResources() {
@@ -49,11 +51,9 @@ TfrmAboutR::TfrmAboutR(QWidget* parent)
     setObjectName(QStringLiteral("frmAboutR"));
     KeepAboveToolWindows(*this);
     setWindowTitle(QStringLiteral("About"));
-    setFont(QFont(QStringLiteral("Arial"), 8));  // narrow enough for the labels' 125 pixels
-    setFixedSize(311, 298);
 
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setGeometry(NotePlace);
+    Place(RichEdit1, NotePlace);
     RichEdit1->setFrameShape(QFrame::NoFrame);
     RichEdit1->setFocusPolicy(Qt::NoFocus);
     QPalette windowColoured = RichEdit1->palette();
@@ -68,22 +68,43 @@ TfrmAboutR::TfrmAboutR(QWidget* parent)
     Label3 = AddLabel("Label3", QStringLiteral("Not checked"), 276);
 
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(192, 228, 75, 25);
+    Place(BitBtn1, {192, 228, 75, 25});
     BitBtn1->setAutoDefault(false);
     connect(BitBtn1, &QPushButton::clicked, this, &TfrmAboutR::BitBtn1Click);
 
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(24, 264, 105, 25);
+    Place(BitBtn2, {24, 264, 105, 25});
     BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     BitBtn2->setDefault(true);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::accept);
+    SetZoom(NormalZoom);
+}
+
+void TfrmAboutR::Place(QWidget* control, const QRect& place) {
+    Places.emplace_back(control, place);
+}
+
+// The font is narrow enough for the labels' 125 pixels; a label is never lower than its text.
+void TfrmAboutR::SetZoom(int percent) {
+    if (percent == Zoom) return;
+    Zoom = percent;
+    setFont(ToolFont(percent));
+    setFixedSize(Zoomed(QSize(311, 298), percent));
+    const int line = QFontMetrics(font()).height();
+    for (const auto& [control, place] : Places) {
+        QRect zoomed = Zoomed(place, percent);
+        if (const int missing = line - zoomed.height();
+            missing > 0 && qobject_cast<QLabel*>(control) != nullptr)
+            zoomed.adjust(0, -missing / 2, 0, missing - missing / 2);
+        control->setGeometry(zoomed);
+    }
 }
 
 QLabel* TfrmAboutR::AddLabel(const char* name, const QString& text, int top) {
     QLabel* label = NewPlainLabel(text, this);
     label->setObjectName(QLatin1String(name));
     label->setAlignment(Qt::AlignCenter);
-    label->setGeometry(LabelLeft, top, LabelWidth, LabelHeight);
+    Place(label, {LabelLeft, top, LabelWidth, LabelHeight});
     return label;
 }
 

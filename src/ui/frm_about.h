@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "ui/version_check.h"
 
@@ -26,6 +28,8 @@ public:
     void BitBtn1Click();
 
     VersionCheck& Checker() { return Check; }
+    // Shows the box, its text and controls at the calculator's zoom percent.
+    void SetZoom(int percent);
     void SetMessageFunction(MessageFunction message) { Message = std::move(message); }
 
 protected:
@@ -34,6 +38,8 @@ protected:
 
 private:
     QLabel* AddLabel(const char* name, const QString& text, int top);
+    // Puts a control where it goes at 100 %, and where the zoom takes it.
+    void Place(QWidget* control, const QRect& place);
     void CheckEnded();
     void ShowAnswer(const VersionAnswer& answer);
 
@@ -43,6 +49,8 @@ private:
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
     QLabel* Label3 = nullptr;
+    std::vector<std::pair<QWidget*, QRect>> Places;  // the controls' places at 100 %
+    int Zoom = 0;
 };
 
 }  // namespace oskel::ui

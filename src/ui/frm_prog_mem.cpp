@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTableView>
@@ -27,6 +28,9 @@ constexpr int FlagRowHeight = 18;
 constexpr int FlagStripHeight = 23;
 constexpr int FirstWidth = 190;
 constexpr int FirstHeight = 320;
+constexpr int FlagColumnWidth = 11;
+constexpr int FlagCaptionWidth = 50;
+constexpr int ProgramCaptionWidth = 55;
 
 }  // namespace
 
@@ -42,10 +46,9 @@ TfrmProgMem::TfrmProgMem(CalculatorFace& calc, QtHost& host, QWidget* mainWindow
     BuildFlagStrip(mainWindow);
 
     auto* status = new QStatusBar(this);
-    QLabel* caption = NewPlainLabel(QStringLiteral("Program"), status);
-    caption->setFixedWidth(55);
+    ProgramCaption = NewPlainLabel(QStringLiteral("Program"), status);
     ProgramName->setMinimumWidth(50);
-    status->addWidget(caption);
+    status->addWidget(ProgramCaption);
     status->addWidget(ProgramName, 1);
 
     auto* box = new QVBoxLayout(this);
@@ -54,6 +57,7 @@ TfrmProgMem::TfrmProgMem(CalculatorFace& calc, QtHost& host, QWidget* mainWindow
     box->addWidget(StepGrid, 1);
     box->addWidget(FlagStrip);
     box->addWidget(status);
+    ZoomChanged();
     resize(FirstWidth, FirstHeight);
 
     connect(&host, &QtHost::ProgramRefreshed, this, &TfrmProgMem::UpdateMe);
@@ -66,7 +70,6 @@ void TfrmProgMem::BuildStepGrid(QWidget* mainWindow) {
     grid.setAccessibleName(QStringLiteral("Program steps"));
     SetUpGrid(grid, StepRowHeight);
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    for (int column = 0; const int width : {StepColumnWidth, 70, 80}) grid.setColumnWidth(column++, width);
     // Only a press by the user moves the pointer; resetting the model selects nothing.
     connect(&grid, &QTableView::pressed, this, [this](const QModelIndex& index) { SelectRow(index.row()); });
     CopyListing1 = new QAction(QStringLiteral("Copy listing"), &grid);
@@ -83,11 +86,8 @@ void TfrmProgMem::BuildFlagStrip(QWidget* mainWindow) {
     QTableWidget& strip = *FlagStrip;
     SetUpGrid(strip, FlagRowHeight);
     strip.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    strip.setFixedHeight(FlagStripHeight);
-    strip.setColumnWidth(0, 50);
     strip.setItem(0, 0, new QTableWidgetItem(QStringLiteral("Flags set")));
     for (int column = 1; column <= FlagCount; ++column) {
-        strip.setColumnWidth(column, 11);
         auto* cell = new QTableWidgetItem;
         cell->setTextAlignment(Qt::AlignCenter);
         strip.setItem(0, column, cell);
@@ -95,6 +95,21 @@ void TfrmProgMem::BuildFlagStrip(QWidget* mainWindow) {
     // The strip's single row stands for the first step.
     connect(&strip, &QTableWidget::pressed, this, [this] { SelectRow(0); });
     ReturnFocusOnLeave(strip, mainWindow);
+}
+
+void TfrmProgMem::ZoomChanged() {
+    StepGrid->verticalHeader()->setDefaultSectionSize(ZoomedRowHeight(StepRowHeight));
+    for (int column = 0; const int width : {StepColumnWidth, 70, 80})
+        StepGrid->setColumnWidth(column++, Zoomed(width));
+    const int flagRow = ZoomedRowHeight(FlagRowHeight);
+    FlagStrip->verticalHeader()->setDefaultSectionSize(flagRow);
+    FlagStrip->setFixedHeight(flagRow + Zoomed(FlagStripHeight - FlagRowHeight));
+    FlagStrip->setColumnWidth(0, Zoomed(FlagCaptionWidth));
+    for (int column = 1; column <= FlagCount; ++column)
+        FlagStrip->setColumnWidth(column, Zoomed(FlagColumnWidth));
+    ProgramCaption->setFixedWidth(Zoomed(ProgramCaptionWidth));
+    FittedRows = -1;
+    FitStepColumn();
 }
 
 void TfrmProgMem::SelectRow(int row) {
@@ -128,7 +143,7 @@ void TfrmProgMem::FitStepColumn() {
     FittedRows = rows;
     const QString widest = rows > 0 ? StepModel->index(rows - 1, 0).data().toString() : QString();
     const int needed = StepGrid->fontMetrics().horizontalAdvance(widest) + 6;
-    StepGrid->setColumnWidth(0, std::max(StepColumnWidth, needed));
+    StepGrid->setColumnWidth(0, std::max(Zoomed(StepColumnWidth), needed));
 }
 
 QString TfrmProgMem::ProgramNameShown() const {

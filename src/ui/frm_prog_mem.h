@@ -42,6 +42,7 @@ public:
 protected:
     // A hidden window is brought up to date when it shows.
     void showEvent(QShowEvent* event) override;
+    void ZoomChanged() override;
 
 private:
     void BuildStepGrid(QWidget* mainWindow);
@@ -57,6 +58,7 @@ private:
     QTableView* StepGrid;
     QTableWidget* FlagStrip;
     QLabel* ProgramName;
+    QLabel* ProgramCaption = nullptr;
     int FittedRows = -1;  // the row count the step column was last fitted to
     bool Stale = false;   // refreshes came while the window was hidden
 };

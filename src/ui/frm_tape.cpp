@@ -1,14 +1,15 @@
 #include "ui/frm_tape.h"
 
 #include <QAction>
-#include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "engine/calculator_face.h"
+#include "ui/fonts.h"
 #include "ui/qt_host.h"
+#include "ui/zoom.h"
 
 namespace oskel::ui {
 
@@ -30,7 +31,6 @@ TfrmTape::TfrmTape(CalculatorFace& calc, QtHost& host, QWidget* mainWindow)
     QPlainTextEdit& paper = *PaperView;
     paper.setReadOnly(true);
     paper.setLineWrapMode(QPlainTextEdit::NoWrap);
-    paper.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     paper.setMaximumBlockCount(static_cast<int>(PaperTape::MostLines));
     paper.setFocusPolicy(Qt::NoFocus);
     paper.setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -40,6 +40,7 @@ TfrmTape::TfrmTape(CalculatorFace& calc, QtHost& host, QWidget* mainWindow)
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(PaperView);
+    ZoomChanged();
     resize(FirstWidth, FirstHeight);
 
     connect(Copy1, &QAction::triggered, this, &TfrmTape::CopyText);
@@ -47,6 +48,10 @@ TfrmTape::TfrmTape(CalculatorFace& calc, QtHost& host, QWidget* mainWindow)
     connect(&host, &QtHost::TapeLinePrinted, this, &TfrmTape::AddLine);
     connect(&host, &QtHost::TapeChanged, this, &TfrmTape::ShowWholeTape);
     ShowWholeTape();
+}
+
+void TfrmTape::ZoomChanged() {
+    PaperView->setFont(UiFixedFont(12 * ZoomScale(Zoom())));
 }
 
 void TfrmTape::ShowWholeTape() {

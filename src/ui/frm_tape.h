@@ -27,6 +27,9 @@ public:
     // The selected lines, or the whole tape when nothing is selected.
     QString TextToCopy() const;
 
+protected:
+    void ZoomChanged() override;
+
 private:
     void ShowWholeTape();
     void AddLine(const QString& line);

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <vector>
 
+#include "ui/fonts.h"
 #include "ui/key_layout.h"
 
 namespace oskel::ui {
@@ -59,12 +60,8 @@ PictureLook LookOf(ShiftPicture picture) {
     return {FColour, GColour, 1.0, false, false};
 }
 
-QFont LabelFont(int pixels, bool bold = true) {
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
+QFont LabelFont(int pixels) {
+    return UiFont(pixels, true);
 }
 
 // The largest font from preferred down to smallest in which the text fits the width; below

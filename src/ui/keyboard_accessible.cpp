@@ -40,7 +40,7 @@ public:
 
     QRect rect() const override {
         if (!Frame) return {};
-        const QRect place = KeyPlace(Key);
+        const QRect place = Frame->KeyRect(Key.Keycode);
         return {Frame->mapToGlobal(place.topLeft()), place.size()};
     }
     QAccessible::Role role() const override { return QAccessible::Button; }
@@ -95,7 +95,7 @@ public:
     }
 
     QAccessibleInterface* childAt(int x, int y) const override {
-        const KeyDescription* key = KeyUnder(Frame()->mapFromGlobal(QPoint(x, y)));
+        const KeyDescription* key = FindKey(Frame()->KeycodeAt(Frame()->mapFromGlobal(QPoint(x, y))));
         return key == nullptr ? nullptr : child(static_cast<int>(key - Keyboard().data()));
     }
 

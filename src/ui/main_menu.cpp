@@ -2,6 +2,8 @@
 
 #include <QActionGroup>
 
+#include "ui/zoom.h"
+
 namespace oskel::ui {
 
 namespace {
@@ -43,6 +45,11 @@ MainMenu::MainMenu(QWidget* parent)
       RadixMarks(new QActionGroup(this)),
       RadixmarkComma1(Checkable(WithSeparatorBefore(*this, tr("Radixmark = Comma")))),
       RadixMarkDot1(Checkable(addAction(tr("RadixMark = Dot")))),
+      Zoom1(addMenu(tr("Zoom"))),
+      Zooms(new QActionGroup(this)),
+      ZoomIn1(new QAction(tr("Zoom in"), this)),
+      ZoomOut1(new QAction(tr("Zoom out"), this)),
+      ZoomNormal1(new QAction(tr("Actual size"), this)),
       Help(SubmenuWithSeparatorBefore(*this, tr("Help"))),
       About1(Help->addAction(tr("About"))),
       OskelWhelp1(Help->addAction(tr("OskelW help"))) {
@@ -54,6 +61,25 @@ MainMenu::MainMenu(QWidget* parent)
     RadixMarks->addAction(RadixmarkComma1);
     RadixMarks->addAction(RadixMarkDot1);
     RadixMarkDot1->setChecked(true);
+    for (const int percent : ZoomPercents) {
+        QAction* item = Checkable(Zoom1->addAction(QStringLiteral("%1 %").arg(percent)));
+        item->setData(percent);
+        Zooms->addAction(item);
+    }
+    Zooms->setExclusive(true);
+    ZoomItem(NormalZoom)->setChecked(true);
+    Zoom1->addSeparator();
+    Zoom1->addActions({ZoomIn1, ZoomOut1, ZoomNormal1});
+    // Ctrl+= too: on most keyboards "+" is a shifted "=".
+    ZoomIn1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    ZoomOut1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    ZoomNormal1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+}
+
+QAction* MainMenu::ZoomItem(int percent) const {
+    for (QAction* item : Zooms->actions())
+        if (item->data().toInt() == percent) return item;
+    return nullptr;
 }
 
 }  // namespace oskel::ui

@@ -30,6 +30,15 @@ public:
     QActionGroup* const RadixMarks;
     QAction* const RadixmarkComma1;
     QAction* const RadixMarkDot1;
+    // "Zoom": one checkable item per size of ZoomPercents, each with its percent as data,
+    // then zooming in and out a step and back to 100 % (Ctrl+Plus, Ctrl+Minus, Ctrl+0).
+    QMenu* const Zoom1;
+    QActionGroup* const Zooms;
+    QAction* const ZoomIn1;
+    QAction* const ZoomOut1;
+    QAction* const ZoomNormal1;
+    // The item of a percent of ZoomPercents; nullptr for any other.
+    QAction* ZoomItem(int percent) const;
     QMenu* const Help;
     QAction* const About1;
     QAction* const OskelWhelp1;

@@ -13,11 +13,14 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWindow>
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/keyboard.h"
 #include "ui/app_icon.h"
 #include "ui/display_panel.h"
+#include "ui/fonts.h"
 #include "ui/frm_about.h"
 #include "ui/frm_mem.h"
 #include "ui/frm_prog_mem.h"
@@ -33,6 +36,7 @@
 #include "ui/t_frame2.h"
 #include "ui/tray_icon.h"
 #include "ui/window_magnet.h"
+#include "ui/zoom.h"
 
 namespace oskel::ui {
 
@@ -42,6 +46,9 @@ constexpr QSize WindowSize(459, 289);
 constexpr QPoint FirstPlace(349, 205);  // until the placement file has one
 constexpr int RimWidth = 9;
 constexpr int SnapDistance = 15;
+constexpr QRect DisplayPlace(64, 12, 309, 56);
+constexpr QPoint KeyboardPlace(8, 72);
+constexpr QPoint MenuButtonPlace(400, 16);
 const QString PlacementSection = QStringLiteral("frmMain");
 
 const QString QuitAnywayQuestion =
@@ -67,9 +74,7 @@ void PaintRimBand(QPainter& painter, const QPolygonF& band, QPointF from, QPoint
 
 // The maker's name, engraved into the body left of the display.
 void PaintMaker(QPainter& painter, const QRect& area) {
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(11);
+    QFont font = UiFont(11, true);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
     painter.setFont(font);
     const QString name = QStringLiteral("OSKEL");
@@ -99,15 +104,13 @@ TfrmMain::TfrmMain(const MainWindowSettings& settings, QWidget* parent)
       Placements(settings.StateDirectory) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Oskel Emulator"));
-    setFixedSize(WindowSize);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setGeometry(64, 12, 309, 56);
     Frame21->setObjectName(QStringLiteral("Frame21"));
-    Frame21->setGeometry(8, 72, 444, 209);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->move(400, 16);
+    // The size first: the stored places are those of windows of this size.
+    ApplyZoom(ZoomFromText(Placements.Value(PlacementSection, ZoomKey).value_or(std::string())));
     // The keyboard stays with the window: keys typed anywhere reach the calculator.
     for (QWidget* child :
          {static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Frame21), static_cast<QWidget*>(Panel1)})
@@ -129,6 +132,7 @@ TfrmMain::TfrmMain(const MainWindowSettings& settings, QWidget* parent)
     ConnectKeyboard();
     ConnectMenu();
     ConnectHost();
+    ConnectZoom();
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -144,6 +148,7 @@ void TfrmMain::CreateToolWindows() {
     connect(frmProgMem->ExportListing1, &QAction::triggered, this, &TfrmMain::Exportlisting1Click);
     connect(frmTape->SaveAs1, &QAction::triggered, this, [this] { Listings->SaveTapeAs1Click(); });
     for (const auto& [window, section, item] : ToolWindows()) {
+        window->SetZoom(ZoomPercent);
         window->setObjectName(section);
         if (!Placements.Restore(*window, section)) Unplaced.append(window);
         new WindowMagnet(*window, SnapDistance, this);
@@ -236,6 +241,65 @@ void TfrmMain::ConnectHost() {
     });
 }
 
+void TfrmMain::ConnectZoom() {
+    const MainMenu& menu = *PopupMenu1;
+    for (QAction* item : menu.Zooms->actions())
+        connect(item, &QAction::triggered, this, [this, item] { SetZoom(item->data().toInt()); });
+    connect(menu.ZoomIn1, &QAction::triggered, this, [this] { SetZoom(SteppedZoom(ZoomPercent, 1)); });
+    connect(menu.ZoomOut1, &QAction::triggered, this, [this] { SetZoom(SteppedZoom(ZoomPercent, -1)); });
+    connect(menu.ZoomNormal1, &QAction::triggered, this, [this] { SetZoom(NormalZoom); });
+    // The shortcuts work while the menu is closed.
+    addActions({menu.ZoomIn1, menu.ZoomOut1, menu.ZoomNormal1});
+}
+
+void TfrmMain::SetZoom(int percent) {
+    percent = SteppedZoom(percent, 0);
+    if (percent == ZoomPercent) return;
+    const QRect before = frameGeometry();
+    ApplyZoom(percent);
+    (void)Placements.SaveValue(PlacementSection, ZoomKey, std::to_string(percent));
+    if (!isVisible()) return;
+    // The calculator grows from its top left corner, but moves back where it would leave the
+    // screen it is on.
+    QRect after = frameGeometry();
+    if (const QScreen* area = screen()) {
+        const QRect room = area->availableGeometry();
+        after.moveRight(std::min(after.right(), room.right()));
+        after.moveBottom(std::min(after.bottom(), room.bottom()));
+        after.moveLeft(std::max(after.left(), room.left()));
+        after.moveTop(std::max(after.top(), room.top()));
+    }
+    move(PlacementStore::OnScreenPosition(after, ScreenAreas()));
+    after = frameGeometry();
+    // A window that lay against the right or the bottom edge stays there.
+    for (const ToolWindowEntry& entry : ToolWindows()) {
+        if (!entry.Window->isVisible()) continue;
+        const QRect frame = entry.Window->frameGeometry();
+        QPoint shift;
+        if (frame.left() > before.right() - SnapDistance) shift.rx() = after.right() - before.right();
+        if (frame.top() > before.bottom() - SnapDistance) shift.ry() = after.bottom() - before.bottom();
+        if (!shift.isNull()) entry.Window->move(entry.Window->pos() + shift);
+    }
+}
+
+// Every part is laid out and painted anew at the zoom; nothing is a scaled picture.
+void TfrmMain::ApplyZoom(int percent) {
+    if (percent == ZoomPercent) return;
+    ZoomPercent = percent;
+    setFixedSize(Zoomed(WindowSize, percent));
+    Panel2->SetZoom(percent);
+    Panel2->move(Zoomed(DisplayPlace, percent).topLeft());
+    Frame21->SetZoom(percent);
+    Frame21->move(Zoomed(KeyboardPlace.x(), percent), Zoomed(KeyboardPlace.y(), percent));
+    Panel1->SetZoom(percent);
+    Panel1->move(Zoomed(MenuButtonPlace.x(), percent), Zoomed(MenuButtonPlace.y(), percent));
+    if (QAction* item = PopupMenu1->ZoomItem(percent)) item->setChecked(true);
+    if (frmMem != nullptr)
+        for (const ToolWindowEntry& entry : ToolWindows()) entry.Window->SetZoom(percent);
+    if (frmAboutR != nullptr) frmAboutR->SetZoom(percent);
+    update();
+}
+
 void TfrmMain::RefreshDisplay() {
     Panel2->ShowModel(Calc->Screen(),
                       Calc->RunInProgress() ? DisplayPanel::Announce::No : DisplayPanel::Announce::Yes);
@@ -251,7 +315,9 @@ void TfrmMain::CheckRadixMark(char radixMark) {
 void TfrmMain::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF outer(0, 0, width(), height());
+    // Painted in the coordinates of 100 %, as shapes and text at the zoom's size.
+    painter.scale(ZoomScale(ZoomPercent), ZoomScale(ZoomPercent));
+    const QRectF outer(QPointF(0, 0), WindowSize);
     const QRectF inner = outer.adjusted(RimWidth, RimWidth, -RimWidth, -RimWidth);
 
     // The body: a light grey plate, a little lighter at the top.
@@ -282,10 +348,11 @@ void TfrmMain::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(QColor(120, 123, 130), 1));
     painter.drawRect(inner.adjusted(-0.5, -0.5, 0.5, 0.5));
 
-    PaintMaker(painter, QRect(RimWidth, Panel2->y(), Panel2->x() - RimWidth, Panel2->height()));
+    PaintMaker(painter,
+               QRect(RimWidth, DisplayPlace.y(), DisplayPlace.x() - RimWidth, DisplayPlace.height()));
 
     // A lowered seat round the display, as the menu button has.
-    const QRectF seat = QRectF(Panel2->geometry()).adjusted(-1.5, -1.5, 1.5, 1.5);
+    const QRectF seat = QRectF(DisplayPlace).adjusted(-1.5, -1.5, 1.5, 1.5);
     painter.setPen(QPen(QColor(140, 142, 148), 1));
     painter.drawLine(seat.topLeft(), seat.topRight());
     painter.drawLine(seat.topLeft(), seat.bottomLeft());
@@ -322,6 +389,7 @@ void TfrmMain::mouseReleaseEvent(QMouseEvent* event) {
 void TfrmMain::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
         event->accept();
+        PlaceHelpBeside();
         Help().ShowContext(HelpContextAt(*Frame21, *Panel2, QCursor::pos()));
         return;
     }
@@ -423,12 +491,39 @@ void TfrmMain::About1Click() {
 }
 
 TfrmAboutR& TfrmMain::AboutBox() {
-    if (frmAboutR == nullptr) frmAboutR = new TfrmAboutR(this);
+    if (frmAboutR == nullptr) {
+        frmAboutR = new TfrmAboutR(this);
+        frmAboutR->SetZoom(ZoomPercent);
+    }
     return *frmAboutR;
 }
 
 void TfrmMain::OskelWhelp1Click() {
+    PlaceHelpBeside();
     Help().ShowContents();
+}
+
+// The help opens beside the calculator, on the side with more room, not over its keys.
+void TfrmMain::PlaceHelpBeside() {
+    HelpWindow& help = Help();
+    if (help.isVisible()) return;
+    constexpr int Gap = 8;
+    constexpr int NarrowestHelp = 560;
+    const QRect main = frameGeometry();
+    const QScreen* area = screen();
+    if (area == nullptr) return;
+    const QRect screenArea = area->availableGeometry();
+    const int roomRight = screenArea.right() - main.right() - Gap;
+    const int roomLeft = main.left() - screenArea.left() - Gap;
+    const bool right = roomRight >= roomLeft;
+    // Narrowed to the room there is, when that leaves enough for a page.
+    const int frame = help.frameGeometry().width() - help.width();
+    if (const int room = std::max(roomRight, roomLeft);
+        room >= NarrowestHelp && room < help.frameGeometry().width())
+        help.resize(room - frame, help.height());
+    const QSize size = help.frameGeometry().size();
+    const QPoint wanted(right ? main.right() + 1 + Gap : main.left() - Gap - size.width(), main.top());
+    help.move(PlacementStore::OnScreenPosition(QRect(wanted, size), ScreenAreas()));
 }
 
 HelpWindow& TfrmMain::Help() {

@@ -22,6 +22,7 @@ class TfrmMem;
 class TfrmProgMem;
 class TfrmRegisters;
 class TfrmTape;
+class ToolWindow;
 class ListingDialogs;
 class TrayIcon;
 
@@ -59,6 +60,12 @@ public:
     TfrmTape& TapeWindow() const { return *frmTape; }
     ListingDialogs& ListingFiles() const { return *Listings; }
     TfrmAboutR& AboutBox();  // made when first asked for: it costs start-up time
+
+    // Shows the calculator and its inspector windows at zoom percent (one of ZoomPercents;
+    // any other is 100 %) and keeps it in "Oskel.ini". Windows lying right of or below the
+    // calculator move with its edge.
+    void SetZoom(int percent);
+    int Zoom() const { return ZoomPercent; }
 
     DisplayPanel* const Panel2;
     TFrame2* const Frame21;
@@ -116,10 +123,12 @@ private:
     void ConnectKeyboard();
     void ConnectMenu();
     void ConnectHost();
+    void ConnectZoom();
+    void ApplyZoom(int percent);
     void CreateToolWindows();
     // An inspector window, its section in the placement file and its menu item.
     struct ToolWindowEntry {
-        QWidget* Window;
+        ToolWindow* Window;
         QString Section;
         QAction* Item;
     };
@@ -136,6 +145,7 @@ private:
     void HideApplication();
     bool MayClose();
     HelpWindow& Help();
+    void PlaceHelpBeside();
     // After a dialog or the help window closes, keys typed go to the calculator again.
     void TakeKeyboardBack();
 
@@ -151,6 +161,7 @@ private:
     HelpWindow* HelpViewer = nullptr;  // made when first asked for
     std::unique_ptr<ProgramFileDialogs> ProgramFiles;
     std::unique_ptr<ListingDialogs> Listings;
+    int ZoomPercent = 0;
     bool Hidden = false;
     bool ClosedForGood = false;
     // Where the mouse holds the window while it is dragged by hand (no system move loop).

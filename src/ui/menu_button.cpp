@@ -11,15 +11,23 @@ namespace oskel::ui {
 
 MenuButton::MenuButton(QWidget* parent) : QWidget(parent) {
     InstallMenuButtonAccessibility();
-    setFixedSize(44, 44);
+    setFixedSize(sizeHint());
     setCursor(Qt::PointingHandCursor);
     setToolTip(tr("Menu"));
+}
+
+void MenuButton::SetZoom(int percent) {
+    if (percent == Zoom) return;
+    Zoom = percent;
+    setFixedSize(sizeHint());
+    update();
 }
 
 void MenuButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF outer = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.scale(ZoomScale(Zoom), ZoomScale(Zoom));
+    const QRectF outer = QRectF(0, 0, 44, 44).adjusted(0.5, 0.5, -0.5, -0.5);
 
     // Lowered bevel: dark upper left, light lower right.
     painter.setPen(QPen(QColor(96, 98, 104), 1));

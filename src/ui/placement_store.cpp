@@ -105,6 +105,7 @@ std::error_code PlacementStore::Save(std::span<const Placed> windows) const {
     // A file that cannot be read is left as it is rather than replaced by these places.
     if (read.Failure) return read.Failure;
     IniFile& file = read.File;
+    const std::string_view placeKeys[] = {LeftKey, TopKey, WidthKey, HeightKey, StateKey};
     for (const auto& [window, section] : windows) {
         // A window neither shown nor placed in this run has no place of its own: the stored one stays.
         if (window->windowHandle() == nullptr && !window->testAttribute(Qt::WA_Moved)) continue;
@@ -116,14 +117,35 @@ std::error_code PlacementStore::Save(std::span<const Placed> windows) const {
         const QPoint topLeft =
             normalState || !normal.isValid() ? window->pos() : normal.topLeft() - frameOffset;
         const QSize size = normal.isValid() ? normal.size() : window->size();
-        file.ReplaceSection(section.toStdString(), {{LeftKey, std::to_string(topLeft.x())},
-                                                    {TopKey, std::to_string(topLeft.y())},
-                                                    {WidthKey, std::to_string(size.width())},
-                                                    {HeightKey, std::to_string(size.height())},
-                                                    {StateKey, ShowName(ShowOf(window->windowState()))}});
+        std::vector<IniFile::Entry> entries{{LeftKey, std::to_string(topLeft.x())},
+                                            {TopKey, std::to_string(topLeft.y())},
+                                            {WidthKey, std::to_string(size.width())},
+                                            {HeightKey, std::to_string(size.height())},
+                                            {StateKey, ShowName(ShowOf(window->windowState()))}};
+        // Other settings of the section (the zoom) stay.
+        for (IniFile::Entry& entry : file.ReadSection(section.toStdString()))
+            if (std::ranges::find(placeKeys, std::string_view(entry.first)) == std::end(placeKeys))
+                entries.push_back(std::move(entry));
+        file.ReplaceSection(section.toStdString(), entries);
     }
     const std::error_code failure = file.Save(path);
     if (!failure) Stored = std::move(file);
+    return failure;
+}
+
+std::optional<std::string> PlacementStore::Value(const QString& section, std::string_view key) const {
+    return StoredFile().ReadValue(section.toStdString(), key);
+}
+
+std::error_code PlacementStore::SaveValue(const QString& section, std::string_view key,
+                                          std::string_view value) const {
+    if (Path.isEmpty()) return {};
+    const std::filesystem::path path = FileSystemPath(Path);
+    IniFile::ReadResult read = IniFile::ReadIfPresent(path);
+    if (read.Failure) return read.Failure;
+    read.File.WriteString(section.toStdString(), key, value);
+    const std::error_code failure = read.File.Save(path);
+    if (!failure) Stored = std::move(read.File);
     return failure;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -40,6 +41,11 @@ public:
     // shown nor placed yet leaves its section as it is.
     std::error_code Save(std::span<const Placed> windows) const;
     std::error_code Save(const QWidget& window, const QString& section) const;
+
+    // A setting kept beside a window's place, in its section (the main window's zoom);
+    // the saves of the places keep it.
+    std::optional<std::string> Value(const QString& section, std::string_view key) const;
+    std::error_code SaveValue(const QString& section, std::string_view key, std::string_view value) const;
 
     // Where a window with this frame goes so that it can be seen: unchanged when enough of it
     // lies on one of the screens, else moved into the screen nearest to it.

@@ -3,7 +3,9 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QToolTip>
+#include <QtMath>
 
 #include "ui/key_layout.h"
 #include "ui/keyboard_accessible.h"
@@ -27,14 +29,23 @@ void TFrame2::ShowShiftPicture(bool fShift, bool gShift) {
     update();
 }
 
+void TFrame2::SetZoom(int percent) {
+    if (percent == Zoom) return;
+    Zoom = percent;
+    setFixedSize(sizeHint());
+    update();
+}
+
 int TFrame2::KeycodeAt(QPoint position) const {
-    const KeyDescription* key = KeyUnder(position);
+    const qreal scale = ZoomScale(Zoom);
+    const QPoint unzoomed(qFloor(position.x() / scale), qFloor(position.y() / scale));
+    const KeyDescription* key = KeyUnder(unzoomed);
     return key == nullptr ? -1 : key->Keycode;
 }
 
 QRect TFrame2::KeyRect(int keycode) const {
     const KeyDescription* key = FindKey(keycode);
-    return key == nullptr ? QRect() : KeyPlace(*key);
+    return key == nullptr ? QRect() : Zoomed(KeyPlace(*key), Zoom);
 }
 
 void TFrame2::PressKey(int keycode) {
@@ -47,33 +58,66 @@ void TFrame2::PressKey(int keycode) {
 }
 
 QSize TFrame2::sizeHint() const {
-    return {444, 209};
+    return Zoomed(QSize(444, 209), Zoom);
 }
 
 const QPixmap& TFrame2::Picture(ShiftPicture picture) {
-    QPixmap& pixmap = Pictures[static_cast<std::size_t>(picture)];
+    CachedPicture& cached = Pictures[static_cast<std::size_t>(picture)];
+    QPixmap& pixmap = cached.Pixmap;
     const qreal ratio = devicePixelRatioF();
-    if (pixmap.isNull() || pixmap.devicePixelRatio() != ratio) {
-        pixmap = QPixmap(size() * ratio);
+    if (pixmap.isNull() || pixmap.devicePixelRatio() != ratio || cached.Zoom != Zoom) {
+        // Painted as shapes and text at the final size: no picture is ever scaled up.
+        pixmap = QPixmap((QSizeF(size()) * ratio).toSize());
         pixmap.setDevicePixelRatio(ratio);
+        cached.Zoom = Zoom;
         QPainter painter(&pixmap);
-        PaintKeyboard(painter, size(), picture);
+        painter.scale(ZoomScale(Zoom), ZoomScale(Zoom));
+        PaintKeyboard(painter, QSize(444, 209), picture);
     }
     return pixmap;
+}
+
+QRect TFrame2::PressedArea(int keycode) const {
+    const int margin = Zoomed(3, Zoom) + 1;
+    return KeyRect(keycode).adjusted(-margin, -margin, margin, margin);
+}
+
+// A key held down is painted once for its picture, zoom and device pixel ratio; pressing it
+// again copies that, so a click repaints no more than the key and the digits.
+QPixmap TFrame2::PressedPicture(const KeyDescription& key) {
+    const qreal ratio = devicePixelRatioF();
+    const QString name = QStringLiteral("oskel-key-%1-%2-%3-%4")
+                             .arg(key.Keycode)
+                             .arg(static_cast<int>(Shown))
+                             .arg(Zoom)
+                             .arg(ratio);
+    QPixmap picture;
+    if (QPixmapCache::find(name, &picture)) return picture;
+    const QRect area = PressedArea(key.Keycode);
+    picture = QPixmap((QSizeF(area.size()) * ratio).toSize());
+    picture.setDevicePixelRatio(ratio);
+    QPainter painter(&picture);
+    painter.translate(-area.topLeft());
+    painter.drawPixmap(0, 0, Picture(Shown));
+    painter.scale(ZoomScale(Zoom), ZoomScale(Zoom));
+    PaintPressedKey(painter, key, Shown);
+    painter.end();
+    QPixmapCache::insert(name, picture);
+    return picture;
 }
 
 void TFrame2::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, Picture(Shown));
-    if (PressedShown) {
-        if (const KeyDescription* key = FindKey(PressedKeycode)) PaintPressedKey(painter, *key, Shown);
-    }
+    if (!PressedShown) return;
+    if (const KeyDescription* key = FindKey(PressedKeycode))
+        painter.drawPixmap(PressedArea(key->Keycode).topLeft(), PressedPicture(*key));
 }
 
 void TFrame2::SetPressedShown(bool shown) {
     if (shown == PressedShown) return;
     PressedShown = shown;
-    update(KeyRect(PressedKeycode).adjusted(-3, -3, 3, 3));
+    update(PressedArea(PressedKeycode));
 }
 
 // A press between the keys is left to the window behind, which moves itself with it.
@@ -110,12 +154,12 @@ void TFrame2::mouseReleaseEvent(QMouseEvent* event) {
 bool TFrame2::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        const KeyDescription* key = KeyUnder(help->pos());
+        const KeyDescription* key = FindKey(KeycodeAt(help->pos()));
         if (key == nullptr) {
             QToolTip::hideText();
             event->ignore();
         } else {
-            QToolTip::showText(help->globalPos(), KeyFunctionsText(*key), this, KeyPlace(*key));
+            QToolTip::showText(help->globalPos(), KeyFunctionsText(*key), this, KeyRect(key->Keycode));
         }
         return true;
     }

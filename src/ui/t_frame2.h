@@ -5,12 +5,13 @@
 #include <array>
 
 #include "ui/key_painter.h"
+#include "ui/zoom.h"
 
 namespace oskel::ui {
 
-// The keyboard frame "Frame21", 444 x 209: the 39 keys of the calculator painted from the
-// keyboard table, in three pictures (unshifted, f highlighted, g highlighted). A key clicks
-// like a button: it fires when the left button is released over the key it went down on.
+// The keyboard frame "Frame21", 444 x 209 at 100 %: the 39 keys of the calculator painted
+// from the keyboard table, in three pictures (unshifted, f highlighted, g highlighted). A key
+// clicks like a button: it fires when the left button is released over the key it went down on.
 class TFrame2 : public QWidget {
     Q_OBJECT
 
@@ -19,6 +20,9 @@ public:
 
     // Selects the picture: unshifted, f highlighted or g highlighted (f wins if both).
     void ShowShiftPicture(bool fShift, bool gShift);
+
+    // Paints the keyboard at zoom percent (one of ZoomPercents) and takes that size.
+    void SetZoom(int percent);
 
     // The keycode of the key at a point of the frame; -1 where there is no key.
     int KeycodeAt(QPoint position) const;
@@ -45,11 +49,19 @@ protected:
 
 private:
     const QPixmap& Picture(ShiftPicture picture);
+    // The pressed key and what lies round it, and where it goes.
+    QPixmap PressedPicture(const KeyDescription& key);
+    QRect PressedArea(int keycode) const;
     void SetPressedShown(bool shown);
 
     ShiftPicture Shown = ShiftPicture::Unshifted;
-    // The three pictures, painted once at the device pixel ratio they were made for.
-    std::array<QPixmap, 3> Pictures;
+    // The three pictures, each painted once for the zoom and device pixel ratio it was made for.
+    struct CachedPicture {
+        QPixmap Pixmap;
+        int Zoom = 0;
+    };
+    std::array<CachedPicture, 3> Pictures;
+    int Zoom = NormalZoom;
     int PressedKeycode = -1;    // the key the left button went down on
     bool PressedShown = false;  // whether the pointer is still over it
 };

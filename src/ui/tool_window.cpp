@@ -2,13 +2,17 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPointer>
 #include <QTableView>
+#include <algorithm>
 
+#include "ui/fonts.h"
 #include "ui/grid_cell_delegate.h"
 #include "ui/plain_text.h"
 #include "ui/x11_window_hints.h"
+#include "ui/zoom.h"
 
 namespace oskel::ui {
 
@@ -37,8 +41,35 @@ ToolWindow::ToolWindow(const QString& caption, QWidget* mainWindow)
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
     setWindowTitle(caption);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    // Arial's narrow measures are what the grids' label columns were made for.
-    setFont(QFont(QStringLiteral("Arial"), 8));
+    setFont(ToolFont(NormalZoom));
+    ZoomPercent = NormalZoom;
+}
+
+// Liberation Sans has Arial's narrow measures, which the grids' label columns were made for.
+QFont ToolFont(int percent) {
+    return UiFont(11 * ZoomScale(percent));
+}
+
+int RowHeight(int rowHeight, int percent, const QFont& font) {
+    return std::max(oskel::ui::Zoomed(rowHeight, percent), QFontMetrics(font).height());
+}
+
+void ToolWindow::SetZoom(int percent) {
+    if (percent == ZoomPercent) return;
+    const qreal growth = ZoomScale(percent) / ZoomScale(ZoomPercent);
+    ZoomPercent = percent;
+    setFont(ToolFont(percent));
+    ZoomChanged();
+    // A window the user sizes keeps its size at the new scale.
+    if (minimumSize() != maximumSize()) resize((QSizeF(size()) * growth).toSize());
+}
+
+int ToolWindow::Zoomed(int length) const {
+    return oskel::ui::Zoomed(length, ZoomPercent);
+}
+
+int ToolWindow::ZoomedRowHeight(int rowHeight) const {
+    return RowHeight(rowHeight, ZoomPercent, font());
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event) {

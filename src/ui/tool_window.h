@@ -13,15 +13,35 @@ namespace oskel::ui {
 // An inspector window: a thin caption without close, minimise or maximise buttons, above
 // every other window, in the grids' font; showing it leaves the keyboard with the calculator.
 class ToolWindow : public QWidget {
+public:
+    // Shows the window's text, rows and columns at the calculator's zoom percent.
+    void SetZoom(int percent);
+    int Zoom() const { return ZoomPercent; }
+
 protected:
     ToolWindow(const QString& caption, QWidget* mainWindow);
+
+    // Lays the window out again for the zoom and font just set.
+    virtual void ZoomChanged() {}
+    // A length of 100 % at the window's zoom.
+    int Zoomed(int length) const;
+    // A row of rowHeight pixels at 100 %, zoomed, and never lower than a line of the font.
+    int ZoomedRowHeight(int rowHeight) const;
 
     // Only the menu and Reinit hide the window: a close button that a window manager adds
     // anyway does nothing.
     void closeEvent(QCloseEvent* event) override;
     // The frame is asked for anew each time: a window manager reads it when the window maps.
     void showEvent(QShowEvent* event) override;
+
+private:
+    int ZoomPercent = 0;
 };
+
+// The font of the inspector windows and the About box at zoom percent: 11 pixels at 100 %.
+QFont ToolFont(int percent);
+// A row of rowHeight pixels at 100 %, at zoom percent, and never lower than a line of font.
+int RowHeight(int rowHeight, int percent, const QFont& font);
 
 // The inspector windows stay on top of every window: a dialog shown while they are open
 // must be put above them, or it would open hidden behind one.

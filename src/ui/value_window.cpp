@@ -1,5 +1,6 @@
 #include "ui/value_window.h"
 
+#include <QHeaderView>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -11,6 +12,7 @@ namespace oskel::ui {
 ValueWindow::ValueWindow(const QString& caption, const QString& gridName, ValueTableModel::RowSource source,
                          ValueGridLayout layout, QtHost& host, QWidget* mainWindow)
     : ToolWindow(caption, mainWindow),
+      Layout(layout),
       Rows(new ValueTableModel(std::move(source), this)),
       GridView(new QTableView(this)) {
     QTableView& grid = *GridView;
@@ -18,11 +20,7 @@ ValueWindow::ValueWindow(const QString& caption, const QString& gridName, ValueT
     grid.setAccessibleName(gridName);
     SetUpGrid(grid, layout.RowHeight);
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid.setColumnWidth(0, layout.LabelWidth);
-    grid.setColumnWidth(1, layout.ValueWidth);
-    const int frame = 2 * grid.frameWidth();
-    grid.setFixedSize(layout.LabelWidth + layout.ValueWidth + frame,
-                      Rows->rowCount() * layout.RowHeight + frame);
+    ZoomChanged();
 
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
@@ -30,6 +28,20 @@ ValueWindow::ValueWindow(const QString& caption, const QString& gridName, ValueT
     box->addWidget(&grid);
 
     connect(&host, &QtHost::RegistersRefreshed, Rows, &ValueTableModel::Refresh);
+}
+
+// The values are in the window's font, Liberation Sans, whose digits all have one width:
+// the numbers of the rows line up in columns.
+void ValueWindow::ZoomChanged() {
+    QTableView& grid = *GridView;
+    const int labelWidth = Zoomed(Layout.LabelWidth);
+    const int valueWidth = Zoomed(Layout.ValueWidth);
+    const int rowHeight = ZoomedRowHeight(Layout.RowHeight);
+    grid.verticalHeader()->setDefaultSectionSize(rowHeight);
+    grid.setColumnWidth(0, labelWidth);
+    grid.setColumnWidth(1, valueWidth);
+    const int frame = 2 * grid.frameWidth();
+    grid.setFixedSize(labelWidth + valueWidth + frame, Rows->rowCount() * rowHeight + frame);
 }
 
 // The window manager's close is refused; the program's own (when it quits) is not.

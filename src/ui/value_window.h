@@ -11,7 +11,7 @@ namespace oskel::ui {
 
 class QtHost;
 
-// The grid's measures: the label and value columns' widths and the row height.
+// The grid's measures at 100 %: the label and value columns' widths and the row height.
 struct ValueGridLayout {
     int LabelWidth;
     int ValueWidth;
@@ -29,7 +29,10 @@ protected:
     ValueWindow(const QString& caption, const QString& gridName, ValueTableModel::RowSource source,
                 ValueGridLayout layout, QtHost& host, QWidget* mainWindow);
 
+    void ZoomChanged() override;
+
 private:
+    ValueGridLayout Layout;
     ValueTableModel* Rows;
     QTableView* GridView;
 };

@@ -265,6 +265,7 @@ private slots:
                                    "-",
                                    "Radixmark = Comma",
                                    "RadixMark = Dot",
+                                   "Zoom",
                                    "-",
                                    "Help"};
         QCOMPARE(texts, expected);
