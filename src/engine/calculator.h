@@ -76,6 +76,7 @@ public:
     // steps; false (and a message) when the text is no number.
     bool PasteNumber(std::string_view text);
     void ShowRunning1Click();
+    void Runatfullspeed1Click();
     void Reinit1Click();
     void RadixmarkComma1Click();
     void RadixMarkDot1Click();
@@ -394,8 +395,14 @@ private:
     void GoToLabel(const std::string& code);
     void CallLabel(const std::string& code);
     void StartAtLabel(const std::string& code);
-    // The rest of a tick after the Running flash: the line at the pointer.
+    // The rest of a tick after the Running flash: the line at the pointer, or at full speed
+    // the lines that fit in the tick.
+    void CarryOutTickLines();
     void CarryOutTickLine();
+    // A run at full speed refreshes the program window once a tick, not after each line:
+    // the refresh held meanwhile (full when lines changed).
+    bool HoldingProgramRefresh = false;
+    std::optional<bool> HeldProgramRefresh;
     // The rest of SST after its preview, and the step past the line.
     void CarryOutShownStep();
     void StepPast(int lineCount);
