@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWindow>
+#include <string_view>
 #include <vector>
 
 #include "engine/keyboard.h"
@@ -43,6 +44,7 @@ constexpr QPoint FirstPlace(349, 205);  // until the placement file has one
 constexpr int RimWidth = 9;
 constexpr int SnapDistance = 15;
 const QString PlacementSection = QStringLiteral("frmMain");
+constexpr std::string_view FullSpeedChoice = "RunAtFullSpeed";
 
 const QString QuitAnywayQuestion =
     QStringLiteral("The calculator's state could not be saved. Quit anyway and lose it?");
@@ -185,6 +187,9 @@ void TfrmMain::Start() {
     Calc.FormShow();
     PopupMenu1->ShowRunning1->setChecked(Calc.State().ShowRunningMessage);
     PopupMenu1->ShowRunning1->setEnabled(true);
+    if (Placements.ReadChoice(FullSpeedChoice, false) != Calc.State().RunAtFullSpeed)
+        Calc.Runatfullspeed1Click();
+    PopupMenu1->Runatfullspeed1->setChecked(Calc.State().RunAtFullSpeed);
     PopupMenu1->Loadprogram1->setVisible(true);
     PopupMenu1->Saveprogramas1->setVisible(true);
 }
@@ -212,6 +217,7 @@ void TfrmMain::ConnectMenu() {
         {menu.Exportlisting1, &TfrmMain::Exportlisting1Click},
         {menu.Importlisting1, &TfrmMain::Importlisting1Click},
         {menu.ShowRunning1, &TfrmMain::ShowRunning1Click},
+        {menu.Runatfullspeed1, &TfrmMain::Runatfullspeed1Click},
         {menu.Reinit1, &TfrmMain::Reinit1Click},
         {menu.RadixmarkComma1, &TfrmMain::RadixmarkComma1Click},
         {menu.RadixMarkDot1, &TfrmMain::RadixMarkDot1Click},
@@ -405,6 +411,13 @@ void TfrmMain::Importlisting1Click() {
 void TfrmMain::ShowRunning1Click() {
     Calc.ShowRunning1Click();
     PopupMenu1->ShowRunning1->setChecked(Calc.State().ShowRunningMessage);
+}
+
+// Kept at once, as the places are: a failure to write it is not worth a question.
+void TfrmMain::Runatfullspeed1Click() {
+    Calc.Runatfullspeed1Click();
+    PopupMenu1->Runatfullspeed1->setChecked(Calc.State().RunAtFullSpeed);
+    (void)Placements.SaveChoice(FullSpeedChoice, Calc.State().RunAtFullSpeed);
 }
 
 void TfrmMain::Reinit1Click() {

@@ -15,6 +15,8 @@ namespace oskel::ui {
 
 namespace {
 
+constexpr std::string_view ChoicesSection = "Options";
+
 std::filesystem::path FileSystemPath(const QString& path) {
     return std::filesystem::path(path.toStdU16String());
 }
@@ -97,14 +99,33 @@ std::error_code PlacementStore::Save(const QWidget& window, const QString& secti
     return Save(one);
 }
 
-std::error_code PlacementStore::Save(std::span<const Placed> windows) const {
+template <class Change>
+std::error_code PlacementStore::Rewrite(Change change) const {
     if (Path.isEmpty()) return {};
     const std::filesystem::path path = FileSystemPath(Path);
     // Read anew: the file is written whole, and what another program put there stays.
     IniFile::ReadResult read = IniFile::ReadIfPresent(path);
-    // A file that cannot be read is left as it is rather than replaced by these places.
+    // A file that cannot be read is left as it is rather than replaced by these values.
     if (read.Failure) return read.Failure;
-    IniFile& file = read.File;
+    change(read.File);
+    const std::error_code failure = read.File.Save(path);
+    if (!failure) Stored = std::move(read.File);
+    return failure;
+}
+
+bool PlacementStore::ReadChoice(std::string_view key, bool fallback) const {
+    return StoredFile().ReadBool(ChoicesSection, key, fallback);
+}
+
+std::error_code PlacementStore::SaveChoice(std::string_view key, bool value) const {
+    return Rewrite([&](IniFile& file) { file.WriteBool(ChoicesSection, key, value); });
+}
+
+std::error_code PlacementStore::Save(std::span<const Placed> windows) const {
+    return Rewrite([&](IniFile& file) { WritePlaces(file, windows); });
+}
+
+void PlacementStore::WritePlaces(IniFile& file, std::span<const Placed> windows) {
     for (const auto& [window, section] : windows) {
         // A window neither shown nor placed in this run has no place of its own: the stored one stays.
         if (window->windowHandle() == nullptr && !window->testAttribute(Qt::WA_Moved)) continue;
@@ -122,9 +143,6 @@ std::error_code PlacementStore::Save(std::span<const Placed> windows) const {
                                                     {HeightKey, std::to_string(size.height())},
                                                     {StateKey, ShowName(ShowOf(window->windowState()))}});
     }
-    const std::error_code failure = file.Save(path);
-    if (!failure) Stored = std::move(file);
-    return failure;
 }
 
 }  // namespace oskel::ui

@@ -41,12 +41,21 @@ public:
     std::error_code Save(std::span<const Placed> windows) const;
     std::error_code Save(const QWidget& window, const QString& section) const;
 
+    // The window's yes/no choices ("Run at full speed"), kept beside the places in the section
+    // "Options"; without a folder or a stored value, the fallback.
+    bool ReadChoice(std::string_view key, bool fallback) const;
+    std::error_code SaveChoice(std::string_view key, bool value) const;
+
     // Where a window with this frame goes so that it can be seen: unchanged when enough of it
     // lies on one of the screens, else moved into the screen nearest to it.
     static QPoint OnScreenPosition(const QRect& frame, const QList<QRect>& screens);
 
 private:
     const IniFile& StoredFile() const;
+    // Reads the file anew, changes it and writes it whole.
+    template <class Change>
+    std::error_code Rewrite(Change change) const;
+    static void WritePlaces(IniFile& file, std::span<const Placed> windows);
 
     QString Path;                           // empty: no folder, nothing is kept
     mutable std::optional<IniFile> Stored;  // the file as the restores read it
