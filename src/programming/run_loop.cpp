@@ -17,8 +17,9 @@ constexpr unsigned PauseMilliseconds = 1000;
 // than a line, and even a slow line (a label searched in a long program) leaves it soon.
 constexpr std::uint64_t FullSpeedTickMicroseconds = 8000;
 constexpr unsigned LinesBetweenClockReadings = 64;
-// A host whose clock stands still during a tick (the headless one) still ends the tick here.
-constexpr unsigned MostLinesPerTick = 100'000;
+// A host whose counter stood still during a tick would still end the tick here; on a moving
+// counter the time ends it first.
+constexpr unsigned MostLinesPerTick = 1'000'000;
 }  // namespace
 
 void Calculator::RunProg() {
