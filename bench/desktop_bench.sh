@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Desktop program benchmarks: start-up time against a bare Qt window, resident memory, and
 # processor use while idle, while a program runs on the 10 ms tick and while an error message
-# shows; start-up, memory and key-to-repaint time at zoom 100 % and 300 %. Runs everything
-# under a private Xvfb, so it needs no desktop.
+# shows; start-up, memory and key-to-repaint time at zoom 100 % and 300 %; then a program run
+# at full speed: its lines a second against oskel-cli's, and how soon a key stops it. Runs
+# everything under a private Xvfb, so it needs no desktop.
 #
 #   bench/desktop_bench.sh [BUILD_DIR] [REPETITIONS]
 #
 # BUILD_DIR (default: build) must hold src/ui/oskel, src/cli/oskel-cli, bench/bare_window and
-# bench/key_repaint; DISPLAY_NUMBER (default 93) picks the private display. Needs Xvfb, xdotool
-# and xwininfo.
+# bench/click_repaint and bench/key_to_repaint; DISPLAY_NUMBER (default 93) picks the private
+# display. Needs Xvfb, xdotool and xwininfo.
 set -euo pipefail
 
 build_dir=${1:-build}
@@ -19,8 +20,9 @@ measure_seconds=5
 oskel=$build_dir/src/ui/oskel
 oskel_cli=$build_dir/src/cli/oskel-cli
 bare_window=$build_dir/bench/bare_window
-for program in "$oskel" "$oskel_cli" "$bare_window"; do
-    [[ -x $program ]] || { echo "missing $program: build oskel, oskel-cli and bare_window first" >&2; exit 1; }
+key_to_repaint=$build_dir/bench/key_to_repaint
+for program in "$oskel" "$oskel_cli" "$bare_window" "$key_to_repaint"; do
+    [[ -x $program ]] || { echo "missing $program: build oskel, oskel-cli, bare_window and key_to_repaint first" >&2; exit 1; }
 done
 for tool in Xvfb xdotool xwininfo; do
     command -v $tool >/dev/null || { echo "missing $tool (apt-get install xvfb xdotool x11-utils)" >&2; exit 1; }
@@ -129,17 +131,17 @@ for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
 if kill -0 "$pid" 2>/dev/null; then
     echo "oskel did not end on ON" >&2
 else
-    # The loop adds 1 on each pass of four lines, so X counts the passes of the run; stopped
-    # between the 1 and the +, X holds the 1 and Y the count.
+    # The loop adds 1 on each pass of three lines (GTO goes on after the label), so X counts
+    # the passes of the run; stopped between the 1 and the +, X holds the 1 and Y the count.
     passes=$(awk -F= '/^Reg[01]=/ { if ($2 + 0 > most) most = $2 + 0 } END { print most + 0 }' "$loop_state/Oskel0.ini")
     awk -v p="$passes" -v s="$run_seconds" \
-        'BEGIN { printf "the run made %d passes of 4 lines in %.1f s: %.0f lines a second\n", p, s, 4 * p / s }'
+        'BEGIN { printf "the run made %d passes of 3 lines in %.1f s: %.0f lines a second\n", p, s, 3 * p / s }'
     # At 10 ms a line a sound run makes over 100 passes here.
     ((${passes%.*} >= 10)) || echo "WARNING: the program stopped advancing after $passes passes: its figure is an idle one" >&2
 fi
 
 echo "== Zoom: start-up, resident memory and key to repaint at 100 % and 300 %"
-key_repaint=$build_dir/bench/key_repaint
+click_repaint=$build_dir/bench/click_repaint
 for zoom in 100 300; do
     zoom_times=()
     for run in $(seq 0 "$repetitions"); do
@@ -163,11 +165,74 @@ for zoom in 100 300; do
     done
     echo "zoom $zoom %: start-up ${zoom_times[*]} ms, median $(printf '%s\n' "${zoom_times[@]}" | median) ms"
 done
-if [[ -x $key_repaint ]]; then
+if [[ -x $click_repaint ]]; then
     # Three rounds in turn: the figures move with whatever else the machine does.
     for round in 1 2 3; do
-        for zoom in 100 300; do "$key_repaint" "$zoom" 1000 2>/dev/null; done
+        for zoom in 100 300; do "$click_repaint" "$zoom" 1000 2>/dev/null; done
     done
 else
-    echo "missing $key_repaint: build it for the key-to-repaint figures" >&2
+    echo "missing $click_repaint: build it for the key-to-repaint figures" >&2
 fi
+
+# The state folder's window settings with "Run at full speed" on, as the menu item keeps it.
+full_speed_state() {
+    local state
+    state=$(fresh_state_dir)
+    "$oskel_cli" --state-dir "$state" --load "$work/loop.prg" 0 </dev/null >/dev/null
+    printf '[frmMain]\r\nRunAtFullSpeed=1\r\n' >"$state/Oskel.ini"
+    echo "$state"
+}
+
+# The passes the loop made, from the state file the program wrote when ON closed it: stopped
+# between the 1 and the +, X holds the 1 and Y the count.
+closed_passes() {
+    local pid=$1 window=$2 state=$3
+    click_key "$window" 3 0  # ON
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    kill -0 "$pid" 2>/dev/null && { echo "oskel did not end on ON" >&2; exit 1; }
+    awk -F= '/^Reg[01]=/ { if ($2 + 0 > most) most = $2 + 0 } END { printf "%d", most }' "$state/Oskel0.ini"
+}
+
+echo "== Run at full speed"
+headless_steps=20000000
+start=$(now_ns)
+"$oskel_cli" --load "$work/loop.prg" --max-steps "$headless_steps" 32 11 </dev/null >/dev/null 2>&1 || true
+headless_rate=$(awk -v n="$headless_steps" -v ns="$(($(now_ns) - start))" 'BEGIN { printf "%.0f", n / (ns / 1e9) }')
+echo "headless (oskel-cli): $headless_steps lines, $headless_rate lines per second"
+
+fast_state=$(full_speed_state)
+start_and_time "$oskel" --state-dir "$fast_state"
+pid=$started_pid
+window=$started_window
+sleep 1
+click_key "$window" 2 1  # GSB
+click_key "$window" 0 0  # A
+run_start=$(now_ns)
+fast_cpu=$(cpu_percent "$pid")
+click_key "$window" 2 0  # R/S stops the run
+run_seconds=$(awk -v ns="$(($(now_ns) - run_start))" 'BEGIN { print ns / 1e9 }')
+passes=$(closed_passes "$pid" "$window" "$fast_state")
+window_rate=$(awk -v p="$passes" -v s="$run_seconds" 'BEGIN { printf "%.0f", 3 * p / s }')
+printf 'window at full speed: %d passes of 3 lines in %.1f s: %s lines per second, %s %% of one core\n' \
+    "$passes" "$run_seconds" "$window_rate" "$fast_cpu"
+awk -v w="$window_rate" -v h="$headless_rate" \
+    'BEGIN { printf "full speed against headless: %.1f %% (target at least 5 %%, and 1,000,000 lines per second)\n", 100 * w / h }'
+
+# A key (Return: ENTER) while the loop runs at full speed: from the key sent to the display's
+# change, which shows the count at which the key stopped the run. The run is started anew
+# before each key.
+start_and_time "$oskel" --state-dir "$(full_speed_state)"
+pid=$started_pid
+window=$started_window
+sleep 1
+stop_times=()
+for run in $(seq "$repetitions"); do
+    click_key "$window" 2 1  # GSB
+    click_key "$window" 0 0  # A
+    sleep 0.3
+    stop_times+=("$("$key_to_repaint" "$window" 64 12 309 56 Return)")
+done
+stop "$pid"
+stop_median=$(printf '%s\n' "${stop_times[@]}" | median)
+stop_most=$(printf '%s\n' "${stop_times[@]}" | sort -n | tail -1)
+echo "key to display at full speed: ${stop_times[*]} ms, median $stop_median ms, at most $stop_most ms (target within 20 ms)"

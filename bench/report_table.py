@@ -79,6 +79,17 @@ def desktop_table(path):
         ("processor while \"Error 0\" shows, over 5 s",
          find(r"^error messages showing: +(\S+ %)", text) + " of one core", "under 5 %"),
         ("program lines a second on the 10 ms tick", find(r"(\d+) lines a second", text), "about 100"),
+        ("program lines a second at full speed, oskel-cli (headless)",
+         find(r"^headless \(oskel-cli\): .*?(\d+) lines per second", text), ""),
+        ("program lines a second at full speed, in the window",
+         find(r"^window at full speed: .*?(\d+) lines per second", text), "at least 1,000,000"),
+        ("the window's rate against the headless one", find(r"^full speed against headless: (\S+ %)", text),
+         "at least 5 %"),
+        ("processor while a program runs at full speed, over 5 s",
+         find(r"^window at full speed: .*lines per second, (\S+ %)", text) + " of one core", ""),
+        ("a key to the display's change during a run at full speed (median of 7, most)",
+         find(r"^key to display at full speed: .*median (\S+ ms)", text) + ", " +
+         find(r"^key to display at full speed: .*at most (\S+ ms)", text), "within 20 ms"),
     ]
     lines = ["| measure | figure | target |", "|---|---|---|"]
     lines += [f"| {label} | {figure} | {target} |" for label, figure, target in rows]

@@ -53,6 +53,7 @@ public:
     void Copytoclipboard1Click() override;
     bool PasteNumber(std::string_view text) override;
     void ShowRunning1Click() override;
+    void Runatfullspeed1Click() override;
     void Reinit1Click() override;
     void RadixmarkComma1Click() override;
     void RadixMarkDot1Click() override;
@@ -363,8 +364,14 @@ private:
     void GoToLabel(const std::string& code);
     void CallLabel(const std::string& code);
     void StartAtLabel(const std::string& code);
-    // The rest of a tick after the Running flash: the line at the pointer.
+    // The rest of a tick after the Running flash: the line at the pointer, or at full speed
+    // the lines that fit in the tick.
+    void CarryOutTickLines();
     void CarryOutTickLine();
+    // A run at full speed refreshes the program window once a tick, not after each line:
+    // the refresh held meanwhile (full when lines changed).
+    bool HoldingProgramRefresh = false;
+    std::optional<bool> HeldProgramRefresh;
     // The rest of SST after its preview, and the step past the line.
     void CarryOutShownStep();
     void StepPast(int lineCount);

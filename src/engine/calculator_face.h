@@ -65,6 +65,8 @@ public:
     // steps; false (and a message) when the text is no number.
     virtual bool PasteNumber(std::string_view text) = 0;
     virtual void ShowRunning1Click() = 0;
+    // Each tick of a run carries out lines for some 8 ms instead of one (off at first).
+    virtual void Runatfullspeed1Click() = 0;
     virtual void Reinit1Click() = 0;
     virtual void RadixmarkComma1Click() = 0;
     virtual void RadixMarkDot1Click() = 0;

@@ -160,6 +160,10 @@ void Calculator::StopRun() {
 }
 
 void Calculator::UpdateFrmProg(bool full) {
+    if (HoldingProgramRefresh) {
+        HeldProgramRefresh = HeldProgramRefresh.value_or(false) || full;
+        return;
+    }
     ProgramWindowView.Capture(*this, full);
     HostRef.UpdateFrmProg(full);
 }

@@ -44,7 +44,10 @@ public:
     bool Hidden = false;
 
     std::uint64_t TickCount() override { return Clock; }
-    std::uint64_t PerformanceCounter() override { return Clock * 1000; }
+    // The clock stands still while an input is handled; each reading of the counter comes a
+    // virtual millisecond after the one before, so that a tick at full speed ends after its
+    // time (8 readings) as it does on a real clock.
+    std::uint64_t PerformanceCounter() override { return Clock * 1000 + 1000 * CounterReadings++; }
     void Settled() override {
         if (WaitsPassAtOnce) LetWaitsPass();
     }
@@ -65,6 +68,7 @@ private:
     void RunDueEvents();
 
     std::uint64_t Clock = 0;
+    std::uint64_t CounterReadings = 0;
     // The clock is moving: an input handled meanwhile leaves the driving to the loop that moves it.
     bool Driving = false;
     std::uint64_t EventSequence = 0;

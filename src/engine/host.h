@@ -23,7 +23,8 @@ public:
 
     // Milliseconds since some fixed moment: the clock of every deadline.
     virtual std::uint64_t TickCount() = 0;
-    // A high-resolution counter, used to seed the random generator.
+    // Microseconds since some fixed moment: seeds the random generator and measures a tick
+    // at full speed.
     virtual std::uint64_t PerformanceCounter() = 0;
 
     // The calculator has handled an input or an Advance: its next deadline may have changed.

@@ -65,6 +65,7 @@ struct MachineState {
     // Run control
     bool StopRequested = false;
     bool ShowRunningMessage = false;
+    bool RunAtFullSpeed = false;  // each tick carries out lines for most of its time, not one
     bool OnKeyCloses = true;
     bool Timer1Enabled = false;
     int Timer1Interval = 10;  // milliseconds

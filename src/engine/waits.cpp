@@ -49,7 +49,7 @@ void Calculator::EndWait() {
             DisplayHeld = displayHeld;
             return;
         case WaitKind::FlashBlank:
-            if (OperatingMode == Running && !StopRequested) CarryOutTickLine();
+            if (OperatingMode == Running && !StopRequested) CarryOutTickLines();
             break;
         case WaitKind::StepShown:
             break;

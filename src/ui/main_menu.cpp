@@ -41,6 +41,7 @@ MainMenu::MainMenu(QWidget* parent)
       Exportlisting1(addAction(tr("Export listing ..."))),
       Importlisting1(addAction(tr("Import listing ..."))),
       ShowRunning1(Checkable(addAction(tr("Show \"Running\" message")))),
+      Runatfullspeed1(Checkable(addAction(tr("Run at full speed")))),
       Reinit1(WithSeparatorBefore(*this, tr("Reinit"))),
       RadixMarks(new QActionGroup(this)),
       RadixmarkComma1(Checkable(WithSeparatorBefore(*this, tr("Radixmark = Comma")))),

@@ -26,6 +26,7 @@ public:
     QAction* const Exportlisting1;
     QAction* const Importlisting1;
     QAction* const ShowRunning1;
+    QAction* const Runatfullspeed1;  // kept in the placement file
     QAction* const Reinit1;
     QActionGroup* const RadixMarks;
     QAction* const RadixmarkComma1;

@@ -15,6 +15,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/keyboard.h"
@@ -50,6 +51,7 @@ constexpr QRect DisplayPlace(64, 12, 309, 56);
 constexpr QPoint KeyboardPlace(8, 72);
 constexpr QPoint MenuButtonPlace(400, 16);
 const QString PlacementSection = QStringLiteral("frmMain");
+constexpr std::string_view FullSpeedKey = "RunAtFullSpeed";
 
 const QString QuitAnywayQuestion =
     QStringLiteral("The calculator's state could not be saved. Quit anyway and lose it?");
@@ -190,6 +192,9 @@ void TfrmMain::Start() {
     Calc->FormShow();
     PopupMenu1->ShowRunning1->setChecked(Calc->State().ShowRunningMessage);
     PopupMenu1->ShowRunning1->setEnabled(true);
+    const bool fullSpeed = Placements.Value(PlacementSection, FullSpeedKey) == "1";
+    if (fullSpeed != Calc->State().RunAtFullSpeed) Calc->Runatfullspeed1Click();
+    PopupMenu1->Runatfullspeed1->setChecked(Calc->State().RunAtFullSpeed);
     PopupMenu1->Loadprogram1->setVisible(true);
     PopupMenu1->Saveprogramas1->setVisible(true);
 }
@@ -217,6 +222,7 @@ void TfrmMain::ConnectMenu() {
         {menu.Exportlisting1, &TfrmMain::Exportlisting1Click},
         {menu.Importlisting1, &TfrmMain::Importlisting1Click},
         {menu.ShowRunning1, &TfrmMain::ShowRunning1Click},
+        {menu.Runatfullspeed1, &TfrmMain::Runatfullspeed1Click},
         {menu.Reinit1, &TfrmMain::Reinit1Click},
         {menu.RadixmarkComma1, &TfrmMain::RadixmarkComma1Click},
         {menu.RadixMarkDot1, &TfrmMain::RadixMarkDot1Click},
@@ -473,6 +479,13 @@ void TfrmMain::Importlisting1Click() {
 void TfrmMain::ShowRunning1Click() {
     Calc->ShowRunning1Click();
     PopupMenu1->ShowRunning1->setChecked(Calc->State().ShowRunningMessage);
+}
+
+// Kept at once, as the places are: a failure to write it is not worth a question.
+void TfrmMain::Runatfullspeed1Click() {
+    Calc->Runatfullspeed1Click();
+    PopupMenu1->Runatfullspeed1->setChecked(Calc->State().RunAtFullSpeed);
+    (void)Placements.SaveValue(PlacementSection, FullSpeedKey, Calc->State().RunAtFullSpeed ? "1" : "0");
 }
 
 void TfrmMain::Reinit1Click() {

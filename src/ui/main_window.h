@@ -88,6 +88,8 @@ public slots:
     void Exportlisting1Click();
     void Importlisting1Click();
     void ShowRunning1Click();
+    // Programs run as fast as they can; the choice is kept in the placement file.
+    void Runatfullspeed1Click();
     void Reinit1Click();
     void RadixmarkComma1Click();
     void RadixMarkDot1Click();

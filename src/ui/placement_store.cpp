@@ -97,14 +97,25 @@ std::error_code PlacementStore::Save(const QWidget& window, const QString& secti
     return Save(one);
 }
 
-std::error_code PlacementStore::Save(std::span<const Placed> windows) const {
+template <class Change>
+std::error_code PlacementStore::Rewrite(Change change) const {
     if (Path.isEmpty()) return {};
     const std::filesystem::path path = FileSystemPath(Path);
     // Read anew: the file is written whole, and what another program put there stays.
     IniFile::ReadResult read = IniFile::ReadIfPresent(path);
-    // A file that cannot be read is left as it is rather than replaced by these places.
+    // A file that cannot be read is left as it is rather than replaced by these values.
     if (read.Failure) return read.Failure;
-    IniFile& file = read.File;
+    change(read.File);
+    const std::error_code failure = read.File.Save(path);
+    if (!failure) Stored = std::move(read.File);
+    return failure;
+}
+
+std::error_code PlacementStore::Save(std::span<const Placed> windows) const {
+    return Rewrite([&](IniFile& file) { WritePlaces(file, windows); });
+}
+
+void PlacementStore::WritePlaces(IniFile& file, std::span<const Placed> windows) {
     const std::string_view placeKeys[] = {LeftKey, TopKey, WidthKey, HeightKey, StateKey};
     for (const auto& [window, section] : windows) {
         // A window neither shown nor placed in this run has no place of its own: the stored one stays.
@@ -122,15 +133,12 @@ std::error_code PlacementStore::Save(std::span<const Placed> windows) const {
                                             {WidthKey, std::to_string(size.width())},
                                             {HeightKey, std::to_string(size.height())},
                                             {StateKey, ShowName(ShowOf(window->windowState()))}};
-        // Other settings of the section (the zoom) stay.
+        // Other settings of the section (the zoom, full speed) stay.
         for (IniFile::Entry& entry : file.ReadSection(section.toStdString()))
             if (std::ranges::find(placeKeys, std::string_view(entry.first)) == std::end(placeKeys))
                 entries.push_back(std::move(entry));
         file.ReplaceSection(section.toStdString(), entries);
     }
-    const std::error_code failure = file.Save(path);
-    if (!failure) Stored = std::move(file);
-    return failure;
 }
 
 std::optional<std::string> PlacementStore::Value(const QString& section, std::string_view key) const {
@@ -139,14 +147,7 @@ std::optional<std::string> PlacementStore::Value(const QString& section, std::st
 
 std::error_code PlacementStore::SaveValue(const QString& section, std::string_view key,
                                           std::string_view value) const {
-    if (Path.isEmpty()) return {};
-    const std::filesystem::path path = FileSystemPath(Path);
-    IniFile::ReadResult read = IniFile::ReadIfPresent(path);
-    if (read.Failure) return read.Failure;
-    read.File.WriteString(section.toStdString(), key, value);
-    const std::error_code failure = read.File.Save(path);
-    if (!failure) Stored = std::move(read.File);
-    return failure;
+    return Rewrite([&](IniFile& file) { file.WriteString(section.toStdString(), key, value); });
 }
 
 }  // namespace oskel::ui

@@ -42,7 +42,7 @@ public:
     std::error_code Save(std::span<const Placed> windows) const;
     std::error_code Save(const QWidget& window, const QString& section) const;
 
-    // A setting kept beside a window's place, in its section (the main window's zoom);
+    // A setting kept beside a window's place, in its section (the main window's zoom and full speed);
     // the saves of the places keep it.
     std::optional<std::string> Value(const QString& section, std::string_view key) const;
     std::error_code SaveValue(const QString& section, std::string_view key, std::string_view value) const;
@@ -53,6 +53,10 @@ public:
 
 private:
     const IniFile& StoredFile() const;
+    // Reads the file anew, changes it and writes it whole.
+    template <class Change>
+    std::error_code Rewrite(Change change) const;
+    static void WritePlaces(IniFile& file, std::span<const Placed> windows);
 
     QString Path;                           // empty: no folder, nothing is kept
     mutable std::optional<IniFile> Stored;  // the file as the restores read it

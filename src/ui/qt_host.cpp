@@ -30,7 +30,9 @@ std::uint64_t QtHost::TickCount() {
 }
 
 std::uint64_t QtHost::PerformanceCounter() {
-    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::microseconds>(sinceStart).count());
 }
 
 void QtHost::Settled() {

@@ -23,6 +23,7 @@ TEST_F(Reinit, DeletesTheFileAndStartsAfresh) {
     ASSERT_TRUE(First.Calc.SaveOskel());
     s.ReturnStack = {1, 0};
     s.ShowRunningMessage = true;
+    s.RunAtFullSpeed = true;
     s.OperatingMode = ProgramMode;
     First.Host.ProgramRefreshes.clear();
 
@@ -41,6 +42,7 @@ TEST_F(Reinit, DeletesTheFileAndStartsAfresh) {
     EXPECT_EQ(s.ProgramName, "(none)");
     EXPECT_TRUE(s.ReturnStack.empty());
     EXPECT_TRUE(s.ShowRunningMessage);
+    EXPECT_TRUE(s.RunAtFullSpeed) << "a choice of the window, kept in its own file";
     EXPECT_EQ(s.OperatingMode, RunMode);
     EXPECT_EQ(First.Host.InspectorHides, 1);
     EXPECT_EQ(First.Host.RadixMarkChecks.back(), '.');

@@ -111,6 +111,7 @@ TEST_P(StateRoundTrip, EveryItemComesBack) {
     s.ProgramName = "demo.prg";
     s.ReturnStack = {2, 1};
     s.ShowRunningMessage = true;
+    s.RunAtFullSpeed = true;  // kept by the window in "Oskel.ini", not in the state file
     ASSERT_TRUE(writer.Calc.SaveOskel());
 
     ApplicationRun& reader = Restart(GetParam().Reader);
@@ -139,6 +140,7 @@ TEST_P(StateRoundTrip, EveryItemComesBack) {
     EXPECT_EQ(r.ProgramName, "demo.prg");
     EXPECT_TRUE(r.ReturnStack.empty());
     EXPECT_FALSE(r.ShowRunningMessage);
+    EXPECT_FALSE(r.RunAtFullSpeed);
     EXPECT_EQ(r.OperatingMode, RunMode);
     EXPECT_EQ(r.EntryText, std::string("0") + GetParam().Reader + "3333333333");
     EXPECT_EQ(reader.Host.RadixMarkChecks.back(), ',');

@@ -2,6 +2,7 @@
 // machine stop the run first, as a key does; the others leave it running.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -90,7 +91,9 @@ TEST_F(MenuCommandsDuringRun, SaveAndShowRunningLeaveTheRunGoing) {
             RunWith(phase, command);
             EXPECT_TRUE(Host.TimerEnabled()) << phase.Name;
             EXPECT_EQ(State().OperatingMode, Running) << phase.Name;
-            EXPECT_GT(X(), Seen.Registers[0]) << phase.Name << ": the program went on adding";
+            // The count is in X, or in Y between the 1 and the + (where a tick at full speed may end).
+            EXPECT_GT(std::max(X(), Y()), std::max(Seen.Registers[0], Seen.Registers[1]))
+                << phase.Name << ": the program went on adding";
             Calc.StopRun();
         }
     }

@@ -39,6 +39,11 @@ protected:
         StateAccess::Of(Calc).ProgramPointer = 0;
     }
 
+    // Full speed is on in the second run of the tests (OSKEL_TEST_FULL_SPEED=1); tests of
+    // either speed's own timing choose it.
+    void SetFullSpeed(bool full) {
+        if (State().RunAtFullSpeed != full) Calc.Runatfullspeed1Click();
+    }
     void SetProgram(std::vector<std::string> lines) { StateAccess::Of(Calc).Program = std::move(lines); }
     MachineState& Mutable() { return StateAccess::Of(Calc); }
     int Pointer() const { return State().ProgramPointer; }

@@ -24,6 +24,7 @@ protected:
 };
 
 TEST_F(RunLoopTest, EachTickCarriesOutOneLine) {
+    SetFullSpeed(false);
     SetProgram({"1", "2", "40"});
     Keys({"31"});
     EXPECT_EQ(X(), 12);
@@ -210,6 +211,7 @@ TEST_F(RunLoopTest, UndecodableLineDoesNothingAndIncompleteLineIsReported) {
 }
 
 TEST_F(RunLoopTest, RunningMessageFlashesBeforeEachStep) {
+    SetFullSpeed(false);
     SetProgram({"1", "36", "2"});
     Calc.ShowRunning1Click();
     Keys({"31"});
@@ -288,6 +290,7 @@ TEST_F(RunLoopTest, SingleStepLineFromAFileDoesNotRecurse) {
 }
 
 TEST_F(RunLoopTest, TickDueDuringATickWaits) {
+    SetFullSpeed(false);
     SetProgram({"1", "36", "2"});
     for (std::uint64_t time : {10, 20, 30}) Host.Schedule(time, [this] { Calc.Timer1Timer(); });
     Keys({"31"});

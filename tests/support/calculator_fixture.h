@@ -2,19 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <initializer_list>
+#include <string_view>
 
 #include "engine/calculator.h"
 #include "engine/headless_host.h"
 
 namespace oskel::testing {
 
+// The tests run a second time with OSKEL_TEST_FULL_SPEED=1: programs then run at full speed.
+inline bool FullSpeedTestRun() {
+    const char* value = std::getenv("OSKEL_TEST_FULL_SPEED");
+    return value != nullptr && std::string_view(value) == "1";
+}
+
 // A calculator on a headless host (or one that records more), as the command-line front end
 // builds it.
 template <class HostType = HeadlessHost>
 class BasicCalculatorFixture : public ::testing::Test {
 protected:
-    BasicCalculatorFixture() { Calc.FormShow(); }
+    BasicCalculatorFixture() {
+        Calc.FormShow();
+        if (FullSpeedTestRun()) Calc.Runatfullspeed1Click();
+    }
 
     // Clicks the keys in order; a program run started by a key runs to its end first.
     void Press(std::initializer_list<int> keycodes) {

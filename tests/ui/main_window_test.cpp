@@ -260,6 +260,7 @@ private slots:
                                    "Export listing ...",
                                    "Import listing ...",
                                    "Show \"Running\" message",
+                                   "Run at full speed",
                                    "-",
                                    "Reinit",
                                    "-",
@@ -465,6 +466,37 @@ private slots:
         QVERIFY(QFile::exists(StateDir() + "/Oskel.ini"));
         StartedWindow second(StateDir());
         QCOMPARE(second.Window.pos(), place);
+    }
+
+    // The item shows the calculator's choice, and the choice is kept in the placement file at
+    // once, so that the next start runs programs as fast.
+    void FullSpeedIsCheckableAndKept() {
+        for (const bool wanted : {true, false}) {
+            StartedWindow started(StateDir());
+            const QAction& item = *started.Window.PopupMenu1->Runatfullspeed1;
+            QVERIFY(item.isCheckable());
+            QCOMPARE(item.isChecked(), !wanted);
+            QCOMPARE(started.State().RunAtFullSpeed, !wanted);
+            started.Window.PopupMenu1->Runatfullspeed1->trigger();
+            QCOMPARE(item.isChecked(), wanted);
+            QCOMPARE(started.State().RunAtFullSpeed, wanted);
+            QFile placements(StateDir() + "/Oskel.ini");
+            QVERIFY(placements.open(QIODevice::ReadOnly));
+            QVERIFY(placements.readAll().contains(wanted ? "RunAtFullSpeed=1" : "RunAtFullSpeed=0"));
+        }
+    }
+
+    // On the desktop host's own clock a long loop ends within a few ticks instead of running
+    // for minutes at a line a tick.
+    void FullSpeedRunsALongLoopAtOnce() {
+        StartedWindow started(StateDir());
+        started.Window.PopupMenu1->Runatfullspeed1->trigger();
+        // LBL A, DSE, GTO A with I = 5000: 10,000 lines.
+        started.Press({G, Keycode::RunStop, F, 21, 11, F, 5, Keycode::GoTo, 11, G, Keycode::RunStop});
+        started.Press({5, 0, 0, 0, Keycode::Store, 25, Keycode::GoSub, 11});
+        QTRY_VERIFY_WITH_TIMEOUT(!started.Window.GetCalc().RunInProgress(), 10'000);
+        QCOMPARE(started.State().Memory[MemI], 0.0);
+        QCOMPARE(started.State().ProgramPointer, 3);
     }
 
     void PlaceOffEveryScreenIsBroughtBack() {

@@ -2,7 +2,7 @@
 // (the key drawn down and up again, the digits changed), until the window has painted and
 // flushed what changed. Keys 1 and ← in turn, so that each press changes the display.
 //
-//   key_repaint ZOOM [PRESSES]      prints the median and the 90th percentile in microseconds
+//   click_repaint ZOOM [PRESSES]      prints the median and the 90th percentile in microseconds
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
