@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QPointer>
 #include <QTableView>
@@ -39,6 +41,21 @@ ToolWindow::ToolWindow(const QString& caption, QWidget* mainWindow)
     setAttribute(Qt::WA_ShowWithoutActivating);
     // Arial's narrow measures are what the grids' label columns were made for.
     setFont(QFont(QStringLiteral("Arial"), 8));
+    setMinimumWidth(CaptionWidth(caption));
+}
+
+int CaptionWidth(const QString& caption) {
+    // Window managers draw captions bold, in about the size of the desktop's own font (Qt's
+    // title font is no guide: without a desktop theme it is 12 points).
+    QFont titleFont = QGuiApplication::font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    // A frame's buttons are squares about as high as the caption bar (the text's height and some
+    // padding). Four of them leave room for the icon and the close button of a tool window, and
+    // for the same again on the other side where a window manager centres the caption.
+    constexpr int ButtonRoom = 4;
+    const int buttonSide = metrics.height() + 6;
+    return metrics.horizontalAdvance(caption) + ButtonRoom * buttonSide;
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event) {

@@ -23,6 +23,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 };
 
+// The least width of a window whose frame is to show caption whole: the caption in the
+// window manager's font and room for the frame's buttons. The windows are at least this wide.
+int CaptionWidth(const QString& caption);
+
 // The inspector windows stay on top of every window: a dialog shown while they are open
 // must be put above them, or it would open hidden behind one.
 void KeepAboveToolWindows(QWidget& dialog);

@@ -2,6 +2,7 @@
 
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/qt_host.h"
 #include "ui/tool_window.h"
@@ -18,11 +19,12 @@ ValueWindow::ValueWindow(const QString& caption, const QString& gridName, ValueT
     grid.setAccessibleName(gridName);
     SetUpGrid(grid, layout.RowHeight);
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid.setColumnWidth(0, layout.LabelWidth);
-    grid.setColumnWidth(1, layout.ValueWidth);
     const int frame = 2 * grid.frameWidth();
-    grid.setFixedSize(layout.LabelWidth + layout.ValueWidth + frame,
-                      Rows->rowCount() * layout.RowHeight + frame);
+    // The value column takes what the caption needs beyond the columns.
+    const int width = std::max(layout.LabelWidth + layout.ValueWidth + frame, CaptionWidth(caption));
+    grid.setColumnWidth(0, layout.LabelWidth);
+    grid.setColumnWidth(1, width - frame - layout.LabelWidth);
+    grid.setFixedSize(width, Rows->rowCount() * layout.RowHeight + frame);
 
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
