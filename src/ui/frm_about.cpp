@@ -27,8 +27,8 @@ constexpr int LabelLeft = 172;
 constexpr int LabelWidth = 125;
 constexpr int LabelHeight = 13;
 
-void ShowMessageBox(QWidget* parent, const QString& text) {
-    ShowBoxAboveToolWindows(parent, QMessageBox::Information, QGuiApplication::applicationDisplayName(), text,
+void ShowFailureBox(QWidget* parent, const QString& text) {
+    ShowBoxAboveToolWindows(parent, QMessageBox::Warning, QGuiApplication::applicationDisplayName(), text,
                             QMessageBox::Ok);
 }
 
@@ -42,7 +42,7 @@ QString AboutNote() {
 
 TfrmAboutR::TfrmAboutR(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      Message(ShowMessageBox),
+      Message(ShowFailureBox),
       RichEdit1(new QTextBrowser(this)),
       BitBtn1(new QPushButton(QStringLiteral("Check"), this)),
       BitBtn2(new QPushButton(QStringLiteral("OK"), this)) {

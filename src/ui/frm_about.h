@@ -16,7 +16,7 @@ namespace oskel::ui {
 // their names as object names (RichEdit1, lblVersion, BitBtn1, Label3, BitBtn2, ...).
 class TfrmAboutR : public QDialog {
 public:
-    // A modal message with an OK button (the default one; tests put their own).
+    // A modal message of a failed check, with an OK button (the default one; tests put their own).
     using MessageFunction = std::function<void(QWidget* parent, const QString& text)>;
 
     explicit TfrmAboutR(QWidget* parent = nullptr);

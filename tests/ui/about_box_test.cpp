@@ -2,6 +2,7 @@
 // HTTP server of the test's own on 127.0.0.1, also one that never ends its headers or its body.
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -246,6 +247,29 @@ private slots:
         Check(base);
         QCOMPARE(Messages, QStringList{Unreachable});
         QCOMPARE(Label3(), "");
+    }
+
+    // A failed check is told in a box with a warning's icon.
+    void AFailedCheckWarns() {
+        Box = std::make_unique<TfrmAboutR>();  // with its own message boxes
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const QString base = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
+        closed.close();
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                text = shown->text();
+                icon = shown->icon();
+                shown->done(0);
+            }
+        });
+        closer.start(10);
+        Check(base);
+        QCOMPARE(text, Unreachable);
+        QCOMPARE(icon, QMessageBox::Warning);
     }
 
     // A fetched version stays when the box is closed and opened again.
