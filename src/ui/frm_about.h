@@ -34,6 +34,8 @@ protected:
 
 private:
     QLabel* AddLabel(const char* name, const QString& text, int top);
+    // Centred over the calculator (over the screen without one), within the screen.
+    void PlaceOverCalculator();
     void CheckEnded();
     void ShowAnswer(const VersionAnswer& answer);
 

@@ -1,4 +1,4 @@
-// The About box: its controls, Enter closing it, and the version check against a small
+// The About box: its controls, Enter closing it, where it opens, and the version check against a small
 // HTTP server of the test's own on 127.0.0.1, also one that never ends its headers or its body.
 #include <QApplication>
 #include <QLabel>
@@ -270,6 +270,26 @@ private slots:
         Check(base);
         QCOMPARE(text, Unreachable);
         QCOMPARE(icon, QMessageBox::Warning);
+    }
+
+    // The box opens centred over the calculator, at the same place each time.
+    void OpensCentredOverTheCalculator() {
+        QWidget calculator;
+        calculator.setGeometry(100, 120, 400, 500);
+        calculator.show();
+        TfrmAboutR box(&calculator);
+        QList<QRect> places;
+        for (int opening = 0; opening < 3; ++opening) {
+            QTimer::singleShot(0, &box, [&] {
+                places << box.geometry();
+                box.accept();
+            });
+            box.exec();
+        }
+        QCOMPARE(places.size(), 3);
+        QCOMPARE(places[0].center(), calculator.geometry().center());
+        QCOMPARE(places[1], places[0]);
+        QCOMPARE(places[2], places[0]);
     }
 
     // A fetched version stays when the box is closed and opened again.
