@@ -51,9 +51,9 @@ int CaptionWidth(const QString& caption) {
     titleFont.setBold(true);
     const QFontMetrics metrics(titleFont);
     // A frame's buttons are squares about as high as the caption bar (the text's height and some
-    // padding). Four of them leave room for the icon and the close button of a tool window, and
-    // for the same again on the other side where a window manager centres the caption.
-    constexpr int ButtonRoom = 4;
+    // padding). Room for five: the icon, minimise, maximise and close of a window manager that
+    // draws every button whatever we ask, and the gaps between them and the caption.
+    constexpr int ButtonRoom = 5;
     const int buttonSide = metrics.height() + 6;
     return metrics.horizontalAdvance(caption) + ButtonRoom * buttonSide;
 }

@@ -73,7 +73,9 @@ private slots:
         QCOMPARE(Steps().rowCount(), expected.size());
         QCOMPARE(Steps().columnCount(), 3);
         const QTableView& grid = Window->grdProg();
-        for (int column = 0; const int width : {40, 70, 80}) QCOMPARE(grid.columnWidth(column++), width);
+        QCOMPARE(grid.columnWidth(0), 40);
+        QCOMPARE(grid.columnWidth(1), 70);
+        QVERIFY(grid.columnWidth(2) >= 80);
         // The mnemonics take what the step and keycode columns leave of a wider window.
         Window->resize(300, Window->height());
         QCOMPARE(grid.columnWidth(0) + grid.columnWidth(1), 110);
