@@ -35,20 +35,30 @@ inside() {
                               /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
 }
 
-# Opens About from the menu button (Up wraps to "Help", Right opens it) and notes where it is.
+# Opens About from the menu button (Up wraps to "Help", Right opens it) and notes where it is
+# once the window manager has placed it. A busy machine may lose the menu: it is asked again.
 about_place() {
-    xdotool windowactivate --sync "$window" 2>/dev/null || true
-    xdotool mousemove --window "$window" 420 36 click 1
-    sleep 0.4
-    xdotool key --delay 100 Up Right Return
-    local about=""
-    for _ in $(seq 100); do
-        about=$(xdotool search --onlyvisible --name "^About\$" | head -1) && [[ -n $about ]] && break
-        sleep 0.05
+    local about="" place="" last=""
+    for _ in 1 2 3; do
+        xdotool windowactivate --sync "$window" 2>/dev/null || true
+        xdotool mousemove --window "$window" 420 36 click 1
+        sleep 0.5
+        xdotool key --delay 100 Up Right Return
+        for _ in $(seq 60); do
+            about=$(xdotool search --onlyvisible --name "^About\$" | head -1) && [[ -n $about ]] && break
+            sleep 0.05
+        done
+        [[ -n $about ]] && break
+        xdotool key Escape
     done
     [[ -n $about ]] || fail "the About box did not open"
-    sleep 0.5
-    inside "$about"
+    for _ in $(seq 20); do
+        sleep 0.2
+        place=$(inside "$about")
+        [[ $place == "$last" ]] && break
+        last=$place
+    done
+    echo "$place"
     xdotool key Escape
     for _ in $(seq 100); do
         xdotool search --onlyvisible --name "^About\$" >/dev/null || return 0
