@@ -18,7 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 oskel::fuzz::Fail("a version too long");
             break;
         case VersionAnswer::Kind::Malformed:
-            if (answer.Text.isEmpty()) oskel::fuzz::Fail("a refusal without its reason");
+            // The reason comes in brackets before the place: "(Premature end of document, line 1, ...".
+            if (answer.Text.contains(QLatin1String("(, line")))
+                oskel::fuzz::Fail("a refusal without its reason");
             break;
         case VersionAnswer::Kind::Unreachable:
             oskel::fuzz::Fail("the reader cannot find a server unreachable");

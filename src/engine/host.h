@@ -30,8 +30,9 @@ public:
     // The calculator has handled an input or an Advance: its next deadline may have changed.
     virtual void Settled() = 0;
 
-    // A message box, e.g. "Floating point overflow." or "Undeclared function -2". It must not
-    // block: the calculator goes on once it is asked for; the host keeps input from it until closed.
+    // A failure in a message box, e.g. "Floating point overflow." or "Undeclared function -2"
+    // (the calculator tells nothing else this way). It must not block: the calculator goes on
+    // once it is asked for; the host keeps input from it until closed.
     virtual void ShowMessage(const std::string& text) = 0;
     // A text that the calculator shows on its display as a message (Error, StdMsg,
     // ShowProgStep, CLEAR PREFIX). The display itself is already written; this is a notice.

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
+#include <algorithm>
 
 #include "app_info.h"
 #include "ui/plain_text.h"
@@ -29,8 +30,8 @@ constexpr int LabelLeft = 172;
 constexpr int LabelWidth = 125;
 constexpr int LabelHeight = 13;
 
-void ShowMessageBox(QWidget* parent, const QString& text) {
-    ShowBoxAboveToolWindows(parent, QMessageBox::Information, QGuiApplication::applicationDisplayName(), text,
+void ShowFailureBox(QWidget* parent, const QString& text) {
+    ShowBoxAboveToolWindows(parent, QMessageBox::Warning, QGuiApplication::applicationDisplayName(), text,
                             QMessageBox::Ok);
 }
 
@@ -44,7 +45,7 @@ QString AboutNote() {
 
 TfrmAboutR::TfrmAboutR(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      Message(ShowMessageBox),
+      Message(ShowFailureBox),
       RichEdit1(new QTextBrowser(this)),
       BitBtn1(new QPushButton(QStringLiteral("Check"), this)),
       BitBtn2(new QPushButton(QStringLiteral("OK"), this)) {
@@ -109,10 +110,26 @@ QLabel* TfrmAboutR::AddLabel(const char* name, const QString& text, int top) {
 }
 
 void TfrmAboutR::showEvent(QShowEvent* event) {
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    PlaceOverCalculator();
     QDialog::showEvent(event);
     BitBtn2->setFocus(Qt::OtherFocusReason);
+}
+
+// Placed by the window's inside, never by its frame: move() goes by the frame, which is known
+// only from the second opening on and would put the box a caption's height lower then.
+void TfrmAboutR::PlaceOverCalculator() {
+    const QWidget* calculator = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    const QScreen* screen = calculator != nullptr ? calculator->screen() : this->screen();
+    if (screen == nullptr) return;
+    const QRect available = screen->availableGeometry();
+    const QPoint centre = calculator != nullptr ? calculator->geometry().center() : available.center();
+    QRect place(QPoint(), size());
+    place.moveCenter(centre);
+    place.moveLeft(
+        std::clamp(place.left(), available.left(), std::max(available.left(), available.right() - width())));
+    place.moveTop(
+        std::clamp(place.top(), available.top(), std::max(available.top(), available.bottom() - height())));
+    setGeometry(place);
 }
 
 void TfrmAboutR::hideEvent(QHideEvent* event) {

@@ -18,7 +18,7 @@ namespace oskel::ui {
 // their names as object names (RichEdit1, lblVersion, BitBtn1, Label3, BitBtn2, ...).
 class TfrmAboutR : public QDialog {
 public:
-    // A modal message with an OK button (the default one; tests put their own).
+    // A modal message of a failed check, with an OK button (the default one; tests put their own).
     using MessageFunction = std::function<void(QWidget* parent, const QString& text)>;
 
     explicit TfrmAboutR(QWidget* parent = nullptr);
@@ -40,6 +40,8 @@ private:
     QLabel* AddLabel(const char* name, const QString& text, int top);
     // Puts a control where it goes at 100 %, and where the zoom takes it.
     void Place(QWidget* control, const QRect& place);
+    // Centred over the calculator (over the screen without one), within the screen.
+    void PlaceOverCalculator();
     void CheckEnded();
     void ShowAnswer(const VersionAnswer& answer);
 

@@ -70,6 +70,7 @@ void TfrmProgMem::BuildStepGrid(QWidget* mainWindow) {
     grid.setAccessibleName(QStringLiteral("Program steps"));
     SetUpGrid(grid, StepRowHeight);
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    grid.horizontalHeader()->setStretchLastSection(true);  // the mnemonics take the window's width
     // Only a press by the user moves the pointer; resetting the model selects nothing.
     connect(&grid, &QTableView::pressed, this, [this](const QModelIndex& index) { SelectRow(index.row()); });
     CopyListing1 = new QAction(QStringLiteral("Copy listing"), &grid);
@@ -130,8 +131,12 @@ void TfrmProgMem::UpdateMe(bool full) {
     for (int flag = 0; flag < FlagCount; ++flag)
         FlagStrip->item(0, flag + 1)->setText(QString::fromStdString(view.FlagCell(flag)));
     ProgramName->setText(ShownText(view.ProgramName()));
-    if (const int row = view.CurrentRow(); row >= 0)
+    if (const int row = view.CurrentRow(); row >= 0) {
+        // After new rows the scroll bar learns its range only with the next layout: until then
+        // it would clamp the scroll, as it did when the window opened on a step out of view.
+        if (full) StepGrid->doItemsLayout();
         StepGrid->scrollTo(StepModel->index(row, 0), QAbstractItemView::EnsureVisible);
+    }
 }
 
 // Step numbers from 1000 on are wider than the step column's 40 pixels. The widest is the

@@ -63,7 +63,7 @@ void QtHost::ShowMessage(const std::string& text) {
     }
     // Window-modal and opened, not run: the calculator goes on, and its window takes input
     // again once the box is closed.
-    OpenBoxAboveToolWindows(MessageParent, QMessageBox::Information, MessageTitle, message);
+    OpenBoxAboveToolWindows(MessageParent, QMessageBox::Warning, MessageTitle, message);
 }
 
 bool QtHost::Ask(const QString& question) {

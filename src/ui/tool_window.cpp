@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QPointer>
 #include <QTableView>
@@ -43,7 +44,23 @@ ToolWindow::ToolWindow(const QString& caption, QWidget* mainWindow)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFont(ToolFont(NormalZoom));
     ZoomPercent = NormalZoom;
+    setMinimumWidth(CaptionWidth(caption));
 }
+
+int CaptionWidth(const QString& caption) {
+    // Window managers draw captions bold, in about the size of the desktop's own font (Qt's
+    // title font is no guide: without a desktop theme it is 12 points).
+    QFont titleFont = QGuiApplication::font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    // A frame's buttons are squares about as high as the caption bar (the text's height and some
+    // padding). Room for five: the icon, minimise, maximise and close of a window manager that
+    // draws every button whatever we ask, and the gaps between them and the caption.
+    constexpr int ButtonRoom = 5;
+    const int buttonSide = metrics.height() + 6;
+    return metrics.horizontalAdvance(caption) + ButtonRoom * buttonSide;
+}
+
 
 // Liberation Sans has Arial's narrow measures, which the grids' label columns were made for.
 QFont ToolFont(int percent) {

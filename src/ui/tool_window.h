@@ -42,6 +42,9 @@ private:
 QFont ToolFont(int percent);
 // A row of rowHeight pixels at 100 %, at zoom percent, and never lower than a line of font.
 int RowHeight(int rowHeight, int percent, const QFont& font);
+// The least width of a window whose frame is to show caption whole: the caption in the
+// window manager's font and room for the frame's buttons. The windows are at least this wide.
+int CaptionWidth(const QString& caption);
 
 // The inspector windows stay on top of every window: a dialog shown while they are open
 // must be put above them, or it would open hidden behind one.

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/qt_host.h"
 #include "ui/tool_window.h"
@@ -41,7 +42,10 @@ void ValueWindow::ZoomChanged() {
     grid.setColumnWidth(0, labelWidth);
     grid.setColumnWidth(1, valueWidth);
     const int frame = 2 * grid.frameWidth();
-    grid.setFixedSize(labelWidth + valueWidth + frame, Rows->rowCount() * rowHeight + frame);
+    // The value column takes what the caption needs beyond the columns.
+    const int width = std::max(labelWidth + valueWidth + frame, CaptionWidth(windowTitle()));
+    grid.setColumnWidth(1, width - frame - labelWidth);
+    grid.setFixedSize(width, Rows->rowCount() * rowHeight + frame);
 }
 
 // The window manager's close is refused; the program's own (when it quits) is not.

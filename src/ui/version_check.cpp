@@ -48,8 +48,9 @@ void VersionCheck::TakeBody() {
     if (Reply == nullptr) return;
     Body += Reply->read(MostVersionDocumentBytes + 1 - Body.size());
     if (Body.size() > MostVersionDocumentBytes) {
-        Answer({VersionAnswer::Kind::Malformed, QStringLiteral("The version document is larger than %1 KB")
-                                                    .arg(MostVersionDocumentBytes / 1024)});
+        Answer({VersionAnswer::Kind::Malformed,
+                UnreadableVersionMessage(
+                    QStringLiteral("Larger than %1 KB").arg(MostVersionDocumentBytes / 1024))});
     }
 }
 

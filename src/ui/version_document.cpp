@@ -8,13 +8,17 @@ namespace oskel::ui {
 namespace {
 
 VersionAnswer Refused(const QXmlStreamReader& reader, const QString& why) {
-    return {VersionAnswer::Kind::Malformed, QStringLiteral("%1 (line %2, column %3)")
-                                                .arg(why)
-                                                .arg(reader.lineNumber())
-                                                .arg(reader.columnNumber())};
+    return {VersionAnswer::Kind::Malformed, UnreadableVersionMessage(QStringLiteral("%1, line %2, column %3")
+                                                                         .arg(why)
+                                                                         .arg(reader.lineNumber())
+                                                                         .arg(reader.columnNumber()))};
 }
 
 }  // namespace
+
+QString UnreadableVersionMessage(const QString& detail) {
+    return QStringLiteral("The version information from the server could not be read (%1).").arg(detail);
+}
 
 VersionAnswer ReadVersionDocument(const QByteArray& body) {
     QXmlStreamReader reader(body);
@@ -27,7 +31,7 @@ VersionAnswer ReadVersionDocument(const QByteArray& body) {
         switch (reader.readNext()) {
             case QXmlStreamReader::StartElement:
                 if (++depth > MostVersionDocumentDepth)
-                    return Refused(reader, QStringLiteral("The version document is nested too deeply"));
+                    return Refused(reader, QStringLiteral("Nested too deeply"));
                 if (depth == 1) inVersion = reader.name() == QLatin1String("version");
                 break;
             case QXmlStreamReader::EndElement:
@@ -36,15 +40,20 @@ VersionAnswer ReadVersionDocument(const QByteArray& body) {
             case QXmlStreamReader::Characters:
                 if (!inVersion) break;
                 if (version.size() + reader.text().size() > MostVersionCharacters)
-                    return Refused(reader,
-                                   QStringLiteral("The version on offer is longer than a version can be"));
+                    return Refused(
+                        reader,
+                        QStringLiteral("A version longer than %1 characters").arg(MostVersionCharacters));
                 version += reader.text();
                 break;
             default:
                 break;
         }
     }
-    if (reader.hasError()) return Refused(reader, reader.errorString());
+    if (reader.hasError()) {
+        QString why = reader.errorString();  // "Premature end of document." inside our sentence
+        if (why.endsWith(QLatin1Char('.'))) why.chop(1);
+        return Refused(reader, why);
+    }
     return {VersionAnswer::Kind::Version, version};
 }
 

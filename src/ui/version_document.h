@@ -12,7 +12,7 @@ struct VersionAnswer {
     enum class Kind {
         Version,      // Text: the top-level "version" element's text, empty when there is none
         Unreachable,  // no connection, an HTTP error status or no answer in time
-        Malformed,    // Text: why the document was refused (with line and column from the XML reader)
+        Malformed,    // Text: the message that the document could not be read, and why
     };
     Kind Result = Kind::Version;
     QString Text;
@@ -24,6 +24,9 @@ constexpr qsizetype MostVersionDocumentBytes = 64 * 1024;
 constexpr qsizetype MostVersionCharacters = 40;
 // The document has two levels; nesting deeper than this is refused.
 constexpr int MostVersionDocumentDepth = 16;
+
+// The message for a version document that could not be read; detail says what was wrong.
+QString UnreadableVersionMessage(const QString& detail);
 
 // Reads a version document's body, in one pass without recursion, so that no document can
 // exhaust the stack.

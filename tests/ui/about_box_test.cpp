@@ -1,7 +1,8 @@
-// The About box: its controls, Enter closing it, and the version check against a small
+// The About box: its controls, Enter closing it, where it opens, and the version check against a small
 // HTTP server of the test's own on 127.0.0.1, also one that never ends its headers or its body.
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -16,6 +17,10 @@ namespace oskel::ui {
 namespace {
 
 const QString Unreachable = QStringLiteral("Connection to site impossible at this moment.");
+
+QString Unreadable(const QString& detail) {
+    return "The version information from the server could not be read (" + detail + ").";
+}
 
 QByteArray HttpResponse(const QByteArray& status, const QByteArray& body) {
     return "HTTP/1.1 " + status +
@@ -173,23 +178,26 @@ private slots:
         canned("no version element", ok("<?xml version=\"1.0\"?><release>1.3.0</release>"), "", "");
         canned("version below the top", ok("<a><version>2</version></a>"), "", "");
         canned("text of elements inside", ok("<version>1.<b>3</b>.0</version>"), "1.3.0", "");
-        // The reader's complaint, with its place; the label keeps what it showed.
-        canned("malformed", ok("<version>1.3.0</versio>"), "Not checked", "line 1, column");
+        // In our words, with the reader's complaint and its place; the label keeps what it showed.
+        canned("malformed", ok("<version>1.3.0</versio>"), "Not checked",
+               Unreadable("Opening and ending tag mismatch, line 1, column 23"));
+        canned("cut short", ok("<?xml version=\"1.0\"?>\n<version>1"), "Not checked",
+               Unreadable("Premature end of document, line 2, column 10"));
         // Markup in the version is the version's text, never a heading or an image.
         canned("markup", ok("<version>&lt;img src=\"x.png\"&gt;&lt;h1&gt;1.3</version>"),
                "<img src=\"x.png\"><h1>1.3", "");
         canned("too long for a version", ok("<version>" + QByteArray(60000, '1') + "</version>"),
-               "Not checked", "longer than a version can be");
+               "Not checked", "(A version longer than 40 characters, line 1, column ");
         canned("nested deeply",
                ok("<version>" + QByteArray("<a>").repeated(1000) + QByteArray("</a>").repeated(1000) +
                   "</version>"),
-               "Not checked", "nested too deeply");
+               "Not checked", "(Nested too deeply, line 1, column ");
         canned("a hundred thousand levels",
                ok("<version>" + QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000) +
                   "</version>"),
-               "Not checked", "larger than 64 KB");
-        QTest::newRow("a body without end") << int(Serve::EndlessBody) << QByteArray() << "Not checked"
-                                            << "larger than 64 KB";
+               "Not checked", Unreadable("Larger than 64 KB"));
+        QTest::newRow("a body without end")
+            << int(Serve::EndlessBody) << QByteArray() << "Not checked" << Unreadable("Larger than 64 KB");
         // These give up at the time-out, whatever comes meanwhile.
         QTest::newRow("never answers") << int(Serve::Silent) << QByteArray() << "" << Unreachable;
         QTest::newRow("headers without end")
@@ -224,7 +232,7 @@ private slots:
         const QByteArray levels = QByteArray("<a>").repeated(1000000);
         const VersionAnswer answer = ReadVersionDocument("<version>" + levels + "1");
         QCOMPARE(answer.Result, VersionAnswer::Kind::Malformed);
-        QVERIFY2(answer.Text.startsWith("The version document is nested too deeply (line 1, column "),
+        QVERIFY2(answer.Text.startsWith(Unreadable("Nested too deeply, line 1, column ").chopped(2)),
                  qPrintable(answer.Text));
         const QByteArray deepest = QByteArray("<a>").repeated(MostVersionDocumentDepth - 1);
         const QByteArray closing = QByteArray("</a>").repeated(MostVersionDocumentDepth - 1);
@@ -239,6 +247,49 @@ private slots:
         Check(base);
         QCOMPARE(Messages, QStringList{Unreachable});
         QCOMPARE(Label3(), "");
+    }
+
+    // A failed check is told in a box with a warning's icon.
+    void AFailedCheckWarns() {
+        Box = std::make_unique<TfrmAboutR>();  // with its own message boxes
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const QString base = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
+        closed.close();
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                text = shown->text();
+                icon = shown->icon();
+                shown->done(0);
+            }
+        });
+        closer.start(10);
+        Check(base);
+        QCOMPARE(text, Unreachable);
+        QCOMPARE(icon, QMessageBox::Warning);
+    }
+
+    // The box opens centred over the calculator, at the same place each time.
+    void OpensCentredOverTheCalculator() {
+        QWidget calculator;
+        calculator.setGeometry(100, 120, 400, 500);
+        calculator.show();
+        TfrmAboutR box(&calculator);
+        QList<QRect> places;
+        for (int opening = 0; opening < 3; ++opening) {
+            QTimer::singleShot(0, &box, [&] {
+                places << box.geometry();
+                box.accept();
+            });
+            box.exec();
+        }
+        QCOMPARE(places.size(), 3);
+        QCOMPARE(places[0].center(), calculator.geometry().center());
+        QCOMPARE(places[1], places[0]);
+        QCOMPARE(places[2], places[0]);
     }
 
     // A fetched version stays when the box is closed and opened again.

@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <vector>
 
 #include "engine/keyboard.h"
@@ -20,6 +21,7 @@
 #include "ui/frm_tape.h"
 #include "ui/main_menu.h"
 #include "ui/main_window.h"
+#include "ui/tool_window.h"
 
 namespace oskel::ui {
 
@@ -132,12 +134,14 @@ private slots:
         for (const Qt::WindowType button :
              {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
             QVERIFY(!flags.testFlag(button));
+        // The value column takes what the caption needs beyond the grid's own width.
         QCOMPARE(grid.columnWidth(0), labelWidth);
-        QCOMPARE(grid.columnWidth(1), 130);
+        QCOMPARE(grid.columnWidth(1),
+                 std::max(130, CaptionWidth(caption) - 2 * grid.frameWidth() - labelWidth));
         QCOMPARE(grid.rowHeight(rows - 1), rowHeight);
         // Every row visible without scrolling, and the window no larger than its grid.
         QCOMPARE(grid.viewport()->height(), rows * rowHeight);
-        QCOMPARE(grid.viewport()->width(), labelWidth + 130);
+        QCOMPARE(grid.viewport()->width(), labelWidth + grid.columnWidth(1));
         QVERIFY(!grid.verticalScrollBar()->isVisible() && !grid.horizontalScrollBar()->isVisible());
         QCOMPARE(window.size(), grid.size());
     }
@@ -178,6 +182,25 @@ private slots:
             item->trigger();
             QVERIFY(!item->isChecked() && !window->isVisible());
         }
+    }
+
+    // A frame shows its caption whole: each window is at least as wide as its caption needs.
+    void WindowsAreWideEnoughForTheirCaptions() {
+        const QTemporaryDir folder;
+        MainWindow main(folder.path());
+        QStringList captions;
+        for (const auto& [item, window] : Items(main)) {
+            item->trigger();
+            captions << window->windowTitle();
+            QVERIFY2(window->width() >= CaptionWidth(window->windowTitle()),
+                     qPrintable(window->windowTitle()));
+            window->resize(1, window->height());  // nor can the user make it narrower
+            QVERIFY2(window->width() >= CaptionWidth(window->windowTitle()),
+                     qPrintable(window->windowTitle()));
+        }
+        QCOMPARE(captions, (QStringList{"Registers", "Memory", "Program memory", "Tape"}));
+        QVERIFY(CaptionWidth("Program memory") > CaptionWidth("Memory"));
+        QVERIFY(CaptionWidth("Memory") > CaptionWidth(""));
     }
 
     // A window the window manager minimised anyway comes back on its item, its check kept on.

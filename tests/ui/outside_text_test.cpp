@@ -1,5 +1,6 @@
 // Texts from outside the program (file names, paths, the state file, the clipboard) shown
-// as plain text, whatever markup they hold, and cut when they are huge.
+// as plain text, whatever markup they hold, and cut when they are huge; the boxes that show
+// them warn of a failure and ask a question with their own icons.
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -25,10 +26,11 @@ namespace {
 // A legal file name: no slash.
 const QString Markup = QStringLiteral("<img src=\"missing.png\"><h1>big");
 
-// What a message box showed: its text and how it took it.
+// What a message box showed: its text, how it took it, and its icon.
 struct SeenBox {
     QString Text;
     Qt::TextFormat Format = Qt::AutoText;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
 };
 
 // Runs show, which is to put up a message box, and closes the box it shows: one run modally
@@ -36,7 +38,7 @@ struct SeenBox {
 SeenBox SeeBox(const std::function<void()>& show) {
     SeenBox seen;
     const auto close = [&seen](QMessageBox* box) {
-        seen = {box->text(), box->textFormat()};
+        seen = {box->text(), box->textFormat(), box->icon()};
         box->done(0);
     };
     QTimer closer;
@@ -114,14 +116,17 @@ private slots:
     void MessagesArePlainText_data() {
         QTest::addColumn<QString>("name");   // a file name with markup
         QTest::addColumn<QString>("shown");  // what the box must begin with
+        QTest::addColumn<QMessageBox::Icon>("icon");
         QTest::newRow("a path in a failure") << Markup + "/missing.prg"
-                                             << "Cannot open file \"";
-        QTest::newRow("a file name in a question") << Markup + ".prg" << Markup + ".prg already exists.";
+                                             << "Cannot open file \"" << QMessageBox::Warning;
+        QTest::newRow("a file name in a question")
+            << Markup + ".prg" << Markup + ".prg already exists." << QMessageBox::Question;
     }
 
     void MessagesArePlainText() {
         QFETCH(QString, name);
         QFETCH(QString, shown);
+        QFETCH(QMessageBox::Icon, icon);
         ProgramWindow machine(Folder->path());
         ProgramFileDialogs dialogs(machine.Calc, nullptr);
         const QString path = Folder->filePath(name);
@@ -138,6 +143,7 @@ private slots:
         }
         QVERIFY2(seen.Text.startsWith(shown) && seen.Text.contains(Markup), qPrintable(seen.Text));
         QCOMPARE(seen.Format, Qt::PlainText);
+        QCOMPARE(seen.Icon, icon);
     }
 
     // Pasted text is never shown: markup on the clipboard is no number.
@@ -146,6 +152,7 @@ private slots:
         const SeenBox seen = SeeBox([&] { machine.Calc.PasteNumber(Markup.toStdString()); });
         QCOMPARE(seen.Text, "The clipboard holds no number.");
         QCOMPARE(seen.Format, Qt::PlainText);
+        QCOMPARE(seen.Icon, QMessageBox::Warning);
         QCOMPARE(machine.Calc.State().Registers[0], 0.0);
     }
 

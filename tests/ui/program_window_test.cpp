@@ -72,8 +72,14 @@ private slots:
                                           {"005-", "11", "sqrt"},          {"006-", "44 20 25", "STO * I"}};
         QCOMPARE(Steps().rowCount(), expected.size());
         QCOMPARE(Steps().columnCount(), 3);
-        for (int column = 0; const int width : {40, 70, 80})
-            QCOMPARE(Window->grdProg().columnWidth(column++), width);
+        const QTableView& grid = Window->grdProg();
+        QCOMPARE(grid.columnWidth(0), 40);
+        QCOMPARE(grid.columnWidth(1), 70);
+        QVERIFY(grid.columnWidth(2) >= 80);
+        // The mnemonics take what the step and keycode columns leave of a wider window.
+        Window->resize(300, Window->height());
+        QCOMPARE(grid.columnWidth(0) + grid.columnWidth(1), 110);
+        QCOMPARE(grid.columnWidth(0) + grid.columnWidth(1) + grid.columnWidth(2), grid.viewport()->width());
         for (int row = 0; row < expected.size(); ++row) QCOMPARE(RowTexts(row), expected[row]);
     }
 
@@ -87,6 +93,25 @@ private slots:
         QCOMPARE(Machine->Calc.State().ProgramPointer, 0);
         QCOMPARE(HighlightedRows(), QList<int>{});
         QCOMPARE(Steps().rowCount(), SmallProgram.size());
+    }
+
+    // Opened, as after a restart, the window shows the current step however far down it lies.
+    void TheWindowOpensOnTheCurrentStep() {
+        QStringList lines;
+        for (int step = 0; step < 200; ++step) lines << QString::number(step % 10);
+        Load(lines);
+        for (const int row : {15, 150}) {
+            Machine->Calc.grdProgSelectCell(row);
+            for (const bool fresh : {true, false}) {
+                if (fresh) Window = std::make_unique<TfrmProgMem>(Machine->Calc, Machine->Host, nullptr);
+                Window->hide();
+                ShowWindow();
+                const QTableView& grid = Window->grdProg();
+                QVERIFY2(
+                    grid.viewport()->rect().contains(grid.visualRect(Steps().index(row, 0))),
+                    qPrintable(QStringLiteral("row %1, %2 window").arg(row).arg(fresh ? "new" : "reopened")));
+            }
+        }
     }
 
     // A running program refreshes the window on every step; hidden, it catches up when shown.
