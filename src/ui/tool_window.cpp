@@ -61,7 +61,6 @@ int CaptionWidth(const QString& caption) {
     return metrics.horizontalAdvance(caption) + ButtonRoom * buttonSide;
 }
 
-
 // Liberation Sans has Arial's narrow measures, which the grids' label columns were made for.
 QFont ToolFont(int percent) {
     return UiFont(11 * ZoomScale(percent));

@@ -1,2 +1,2 @@
-#include "engine/keyboard.h"
 #include "display/number_text.h"
+#include "engine/keyboard.h"

@@ -1,3 +1,3 @@
 #include "display/number_text.h"
-#include "persistence/ini_file.h"
 #include "engine/machine_state.h"
+#include "persistence/ini_file.h"
