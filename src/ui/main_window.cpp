@@ -158,11 +158,13 @@ void TfrmMain::CreateToolWindows() {
 }
 
 // Windows without a stored place start beside the calculator instead of in a corner of the
-// screen: the stack and the registers to its right, the program to its left.
+// screen: the stack and the registers to its right, the program to its left. Until first
+// shown they follow the calculator, wherever it has been moved and whatever its zoom.
 void TfrmMain::PlaceNewToolWindows() {
     constexpr int Gap = 8;
     const QRect main = frameGeometry();
     for (QWidget* window : std::as_const(Unplaced)) {
+        if (window->isVisible()) continue;
         window->adjustSize();
         QPoint wanted(main.right() + Gap, main.top());
         if (window == frmMem) wanted.ry() += FrameHeight(*frmRegisters) + Gap;
@@ -171,7 +173,6 @@ void TfrmMain::PlaceNewToolWindows() {
         window->move(
             PlacementStore::OnScreenPosition(QRect(wanted, window->frameGeometry().size()), ScreenAreas()));
     }
-    Unplaced.clear();
 }
 
 QList<TfrmMain::ToolWindowEntry> TfrmMain::ToolWindows() const {
@@ -454,6 +455,10 @@ void TfrmMain::FollowCheck(const ToolWindowEntry& entry) {
     // Unchecking a window that a window manager minimised anyway would leave it lost.
     if (!entry.Item->isChecked() && entry.Window->isMinimized()) entry.Item->setChecked(true);
     if (!entry.Item->isChecked()) return entry.Window->hide();
+    if (Unplaced.contains(entry.Window)) {
+        PlaceNewToolWindows();
+        Unplaced.removeOne(entry.Window);
+    }
     entry.Window->showNormal();
     entry.Window->raise();
 }

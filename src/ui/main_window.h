@@ -141,7 +141,7 @@ private:
     void SavePlaces();
     void FinishClosing();
     void PlaceNewToolWindows();
-    QList<QWidget*> Unplaced;
+    QList<QWidget*> Unplaced;  // no stored place, never shown: placed beside the calculator
     void RefreshDisplay();
     void CheckRadixMark(char radixMark);
     void HideApplication();

@@ -9,6 +9,7 @@
 
 #include "started_window.h"
 #include "ui/display_panel.h"
+#include "ui/frm_mem.h"
 #include "ui/frm_registers.h"
 #include "ui/main_menu.h"
 #include "ui/menu_button.h"
@@ -147,6 +148,23 @@ private slots:
         const int gap = registers.frameGeometry().left() - main.frameGeometry().right();
         main.SetZoom(200);
         QCOMPARE(registers.frameGeometry().left() - main.frameGeometry().right(), gap);
+    }
+
+    // A window never shown opens beside the calculator as it is when shown: moved and zoomed.
+    void NewWindowsOpenBesideTheZoomedCalculator() {
+        QTemporaryDir folder;
+        StartedWindow started(folder.path());
+        TfrmMain& main = started.Window;
+        main.move(10, 10);
+        main.SetZoom(125);  // room to its right on the offscreen platform's 800 pixels
+        main.PopupMenu1->ShowRegisters1->trigger();
+        main.PopupMenu1->ShowMemory1->trigger();
+        const QRect calculator = main.frameGeometry();
+        const QRect registers = main.RegistersWindow().frameGeometry();
+        QVERIFY2(registers.left() > calculator.right(), "the registers lie over the calculator");
+        QCOMPARE(registers.top(), calculator.top());
+        QVERIFY2(main.MemoryWindow().frameGeometry().top() > registers.bottom(),
+                 "the memory lies over the registers");
     }
 };
 
