@@ -64,7 +64,7 @@ private:
         byte -= 4 * KeyCount;  // 0..99
         if (byte < 2 * VirtualKeyCount) return Calc.FormKeyDown(VirtualKeys[byte / 2], byte % 2 == 1);
         byte -= 2 * VirtualKeyCount;  // 0..29
-        switch (byte % 10) {
+        switch (byte % 11) {
             case 0:
                 return Calc.RadixmarkComma1Click();
             case 1:
@@ -85,6 +85,8 @@ private:
                 if (Host.WaitsPassAtOnce) Host.RunUntilStopped(2000);
                 Host.PassTime(Next() * 11u);
                 return;
+            case 9:
+                return Calc.Runatfullspeed1Click();
             default:  // g P/R: program mode and back
                 Calc.Click(43);
                 return Calc.Click(31);

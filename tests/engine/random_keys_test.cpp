@@ -157,6 +157,7 @@ TEST(RandomKeys, MenuCommandsAndTimeInAnyOrderKeepTheMachineConsistent) {
         {"copy", [](Calculator& c) { c.Copytoclipboard1Click(); }},
         {"paste", [](Calculator& c) { c.PasteNumber("-1.5E3"); }},
         {"show running", [](Calculator& c) { c.ShowRunning1Click(); }},
+        {"full speed", [](Calculator& c) { c.Runatfullspeed1Click(); }},
         {"reinit", [](Calculator& c) { c.Reinit1Click(); }},
         {"comma", [](Calculator& c) { c.RadixmarkComma1Click(); }},
         {"dot", [](Calculator& c) { c.RadixMarkDot1Click(); }},
