@@ -1,5 +1,7 @@
 // The display refresh: the number or the program step, the exponent field, the annunciators.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "display/digit_writer.h"
@@ -54,13 +56,23 @@ void Calculator::Display() {
     HostRef.DisplayChanged();
 }
 
-TRDisplay::RefreshSettings Calculator::NumberDisplaySettings() const {
-    const bool editing = EntryInProgress && !EntryText.empty();
+TRDisplay::RefreshSettings Calculator::NumberDisplaySettings(bool asKeyed) const {
+    const bool editing = asKeyed && EntryInProgress && !EntryText.empty();
     return {.RadixLength = DisplayDigits,
             .RadixMark = RadixMark == '.' ? TRadixMarks::rmDot : TRadixMarks::rmComma,
             .Format = FormatOf(Format()),
             .Editing = editing,
-            .Input = editing ? EntryText : GeneralNumberText(Registers[0], 15, DecimalSeparator)};
+            .Input = editing ? EntryText : XText()};
+}
+
+const std::string& Calculator::XText() const {
+    const double x = Registers[0];
+    if (XTextMade.Text.empty() ||
+        std::bit_cast<std::uint64_t>(x) != std::bit_cast<std::uint64_t>(XTextMade.Value) ||
+        XTextMade.Separator != DecimalSeparator)
+        XTextMade = {
+            .Value = x, .Separator = DecimalSeparator, .Text = GeneralNumberText(x, 15, DecimalSeparator)};
+    return XTextMade.Text;
 }
 
 void Calculator::ShowNumber() {

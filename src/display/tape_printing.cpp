@@ -38,11 +38,8 @@ void Calculator::ClearTape() {
 // X as the display shows it in the current format, without the blanks after it: the blank
 // of a positive sign stays, so that the numbers line up.
 std::string Calculator::TapeNumber() {
-    TRDisplay::RefreshSettings settings = NumberDisplaySettings();
-    settings.Editing = false;
-    settings.Input = GeneralNumberText(Registers[0], 15, DecimalSeparator);
     TapeFormatter.SetSystemDecimalSeparator(DecimalSeparator);
-    TapeFormatter.Assign(std::move(settings));
+    TapeFormatter.Assign(NumberDisplaySettings(false));
     std::string text = TapeFormatter.OutputString();
     text.erase(text.find_last_not_of(' ') + 1);
     return text;

@@ -380,7 +380,16 @@ private:
 
     // Display and messages
     // How the display shows X: as keyed while a number is keyed, else in the display format.
-    TRDisplay::RefreshSettings NumberDisplaySettings() const;
+    // The tape shows X in the display format, never as keyed.
+    TRDisplay::RefreshSettings NumberDisplaySettings(bool asKeyed = true) const;
+    // X as its 15-digit text, which both the display and the tape format: made once for each X.
+    const std::string& XText() const;
+    struct NumberText {
+        double Value = 0;
+        char Separator = 0;
+        std::string Text;
+    };
+    mutable NumberText XTextMade;
     void ShowNumber();
     void ShowProgramStepLine();
 
