@@ -76,7 +76,7 @@ const std::string& Calculator::XText() const {
 }
 
 void Calculator::ShowNumber() {
-    RDisplay1.Assign(NumberDisplaySettings());
+    RDisplay1.Assign(NumberDisplaySettings(), TapeFormatter);  // the tape has often just printed X
     if (OperatingMode == Running || !ExponentEntry) return;
     WriteCharacter(Lcd, ExponentFieldStart, ' ');
     WriteCharacter(Lcd, ExponentFieldStart + 1, ' ');

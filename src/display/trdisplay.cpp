@@ -49,6 +49,24 @@ void TRDisplay::Assign(RefreshSettings settings) {
     Update();
 }
 
+void TRDisplay::Assign(RefreshSettings settings, const TRDisplay& formatted) {
+    const bool same = formatted.DecimalSeparator == DecimalSeparator &&
+                      formatted.NumberOfDigitsValue == NumberOfDigitsValue &&
+                      formatted.ExponentSizeValue == ExponentSizeValue &&
+                      formatted.RadixLengthValue == settings.RadixLength &&
+                      formatted.RadixMarkValue == settings.RadixMark &&
+                      formatted.FormatValue == settings.Format &&
+                      formatted.EditingValue == settings.Editing && formatted.InputValue == settings.Input;
+    if (!same) return Assign(std::move(settings));
+    RadixLengthValue = settings.RadixLength;
+    RadixMarkValue = settings.RadixMark;
+    FormatValue = settings.Format;
+    EditingValue = settings.Editing;
+    InputValue = std::move(settings.Input);
+    Output = formatted.Output;
+    if (OnChange) OnChange(*this);
+}
+
 void TRDisplay::Update() {
     Output = Formatted();
     if (OnChange) OnChange(*this);

@@ -35,6 +35,9 @@ public:
     void SetEditing(bool value);
     // Sets the five refresh properties and formats once, so OnChange is raised once.
     void Assign(RefreshSettings settings);
+    // As Assign, but takes the text from `formatted` when it holds these very settings: one
+    // number in one format is formatted once.
+    void Assign(RefreshSettings settings, const TRDisplay& formatted);
     void SetSystemDecimalSeparator(char value) { DecimalSeparator = value; }
 
     TOnChangeEvent OnChange;
