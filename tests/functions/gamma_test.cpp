@@ -15,7 +15,7 @@ double RelativeError(double actual, double reference) {
     return std::fabs(actual - reference) / std::fabs(reference);
 }
 
-TEST(Fspec, FactorialOfTableAndBeyond) {
+TEST(SpecialFunctions, FactorialOfTableAndBeyond) {
     EXPECT_EQ(special_functions::FactorialOf(0), 1);
     EXPECT_EQ(special_functions::FactorialOf(5), 120);
     EXPECT_EQ(special_functions::FactorialOf(20), 2432902008176640000.0);
@@ -29,7 +29,7 @@ TEST(Fspec, FactorialOfTableAndBeyond) {
               std::nextafter(std::nextafter(std::nextafter(std::nextafter(DBL_MAX, 0), 0), 0), 0));
 }
 
-TEST(Fspec, GammaOfAcrossItsRanges) {
+TEST(SpecialFunctions, GammaOfAcrossItsRanges) {
     const std::pair<double, double> cases[] = {
         {1.5, 0.886226925452758},        {0.5, 1.772453850905516},
         {-0.5, -3.544907701811032},      {3.7, 4.170651783796604},
@@ -42,7 +42,7 @@ TEST(Fspec, GammaOfAcrossItsRanges) {
     EXPECT_EQ(special_functions::GammaOf(3), 2);
 }
 
-TEST(Fspec, GammaOfPolesAndBeyondTheRange) {
+TEST(SpecialFunctions, GammaOfPolesAndBeyondTheRange) {
     EXPECT_EQ(special_functions::GammaOf(0), -LargeResult);
     EXPECT_EQ(special_functions::GammaOf(-3), LargeResult);
     EXPECT_EQ(special_functions::GammaOf(-4), -LargeResult);
@@ -53,7 +53,7 @@ TEST(Fspec, GammaOfPolesAndBeyondTheRange) {
     EXPECT_EQ(special_functions::GammaOf(-5000.5), 0);
 }
 
-TEST(Fspec, HelperRoutines) {
+TEST(SpecialFunctions, HelperRoutines) {
     const double table[] = {1, 2, 3};
     EXPECT_EQ(special_functions::HornerEval(2, table, 2), 11);
     EXPECT_EQ(special_functions::GammaSignOf(0.5), 1);
