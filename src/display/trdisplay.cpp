@@ -41,11 +41,7 @@ void TRDisplay::SetEditing(bool value) {
 }
 
 void TRDisplay::Assign(RefreshSettings settings) {
-    RadixLengthValue = settings.RadixLength;
-    RadixMarkValue = settings.RadixMark;
-    FormatValue = settings.Format;
-    EditingValue = settings.Editing;
-    InputValue = std::move(settings.Input);
+    Store(std::move(settings));
     Update();
 }
 
@@ -58,13 +54,17 @@ void TRDisplay::Assign(RefreshSettings settings, const TRDisplay& formatted) {
                       formatted.FormatValue == settings.Format &&
                       formatted.EditingValue == settings.Editing && formatted.InputValue == settings.Input;
     if (!same) return Assign(std::move(settings));
+    Store(std::move(settings));
+    Output = formatted.Output;
+    if (OnChange) OnChange(*this);
+}
+
+void TRDisplay::Store(RefreshSettings settings) {
     RadixLengthValue = settings.RadixLength;
     RadixMarkValue = settings.RadixMark;
     FormatValue = settings.Format;
     EditingValue = settings.Editing;
     InputValue = std::move(settings.Input);
-    Output = formatted.Output;
-    if (OnChange) OnChange(*this);
 }
 
 void TRDisplay::Update() {

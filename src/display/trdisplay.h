@@ -52,6 +52,7 @@ public:
     const std::string& OutputString() const { return Output; }
 
 private:
+    void Store(RefreshSettings settings);  // the five refresh properties, without formatting
     void Update();
     std::string Formatted() const;
 

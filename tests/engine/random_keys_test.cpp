@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <functional>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -12,6 +11,7 @@
 #include "engine/headless_host.h"
 #include "engine/pc_keys.h"
 #include "support/machine_invariants.h"
+#include "support/menu_commands.h"
 
 namespace oskel {
 namespace {
@@ -153,17 +153,7 @@ TEST(RandomKeys, MenuCommandsAndTimeInAnyOrderKeepTheMachineConsistent) {
     std::uniform_int_distribution<int> percent(0, 99);
     std::uniform_int_distribution<std::size_t> anyKey(0, std::size(Keys) - 1);
     std::uniform_int_distribution<unsigned> anyTime(0, 1500);
-    const std::vector<std::pair<const char*, std::function<void(Calculator&)>>> commands = {
-        {"copy", [](Calculator& c) { c.Copytoclipboard1Click(); }},
-        {"paste", [](Calculator& c) { c.PasteNumber("-1.5E3"); }},
-        {"show running", [](Calculator& c) { c.ShowRunning1Click(); }},
-        {"full speed", [](Calculator& c) { c.Runatfullspeed1Click(); }},
-        {"reinit", [](Calculator& c) { c.Reinit1Click(); }},
-        {"comma", [](Calculator& c) { c.RadixmarkComma1Click(); }},
-        {"dot", [](Calculator& c) { c.RadixMarkDot1Click(); }},
-        {"select row", [](Calculator& c) { c.grdProgSelectCell(2); }},
-        {"stop", [](Calculator& c) { c.StopRun(); }},
-    };
+    const auto commands = testing::MenuCommands();
     std::uniform_int_distribution<std::size_t> anyCommand(0, commands.size() - 1);
     auto host = std::make_unique<HeadlessHost>();
     auto calc = std::make_unique<Calculator>(*host);

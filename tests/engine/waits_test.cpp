@@ -3,7 +3,6 @@
 // Every key and every menu command is tried at each, and so is closing.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "engine/headless_host.h"
 #include "engine/state_access.h"
 #include "support/machine_invariants.h"
+#include "support/menu_commands.h"
 #include "support/temp_directory.h"
 
 namespace oskel::testing {
@@ -157,18 +157,9 @@ TEST(Moments, AKeyDuringEachWaitShowsWhatItShould) {
 
 // A menu command comes after a wait, as if its time had passed, and between a run's ticks.
 TEST(Moments, EveryMenuCommandIsSafeAndComesAfterTheWait) {
-    const std::vector<std::pair<const char*, std::function<void(Calculator&)>>> commands = {
-        {"copy", [](Calculator& c) { c.Copytoclipboard1Click(); }},
-        {"paste", [](Calculator& c) { c.PasteNumber("12.5"); }},
-        {"show running", [](Calculator& c) { c.ShowRunning1Click(); }},
-        {"reinit", [](Calculator& c) { c.Reinit1Click(); }},
-        {"comma", [](Calculator& c) { c.RadixmarkComma1Click(); }},
-        {"dot", [](Calculator& c) { c.RadixMarkDot1Click(); }},
-        {"select row", [](Calculator& c) { c.grdProgSelectCell(0); }},
-        {"stop", [](Calculator& c) { c.StopRun(); }},
-        {"load", [](Calculator& c) { c.LoadProgram("/nonexistent/none.prg"); }},
-        {"save", [](Calculator& c) { c.SaveProgram("/nonexistent/none.prg"); }},
-    };
+    auto commands = MenuCommands();
+    commands.emplace_back("load", [](Calculator& c) { c.LoadProgram("/nonexistent/none.prg"); });
+    commands.emplace_back("save", [](Calculator& c) { c.SaveProgram("/nonexistent/none.prg"); });
     for (const Moment& moment : Moments) {
         for (const auto& [name, command] : commands) {
             const std::string what = std::string(moment.Name) + ", " + name;
