@@ -7,9 +7,9 @@
 #
 #   bench/desktop_bench.sh [BUILD_DIR] [REPETITIONS]
 #
-# BUILD_DIR (default: build) must hold src/ui/oskel, src/cli/oskel-cli, bench/bare_window and
-# bench/click_repaint and bench/key_to_repaint; DISPLAY_NUMBER (default 93) picks the private
-# display. Needs Xvfb, xdotool and xwininfo.
+# BUILD_DIR (default: build) must hold src/ui/oskel, src/cli/oskel-cli, bench/bare_window,
+# bench/click_repaint, bench/repaint_floor and bench/key_to_repaint; DISPLAY_NUMBER (default
+# 93) picks the private display. Needs Xvfb, xdotool and xwininfo.
 set -euo pipefail
 
 build_dir=${1:-build}
@@ -165,13 +165,19 @@ for zoom in 100 300; do
     done
     echo "zoom $zoom %: start-up ${zoom_times[*]} ms, median $(printf '%s\n' "${zoom_times[@]}" | median) ms"
 done
-if [[ -x $click_repaint ]]; then
-    # Three rounds in turn: the figures move with whatever else the machine does.
+repaint_floor=$build_dir/bench/repaint_floor
+if [[ -x $click_repaint && -x $repaint_floor ]]; then
+    # Three rounds in turn, each zoom with a bare window repainting the same areas beside it:
+    # the figures move with whatever else the machine does, and the bare window's are the
+    # floor that Qt and the X server set.
     for round in 1 2 3; do
-        for zoom in 100 300; do "$click_repaint" "$zoom" 1000 2>/dev/null; done
+        for zoom in 100 300; do
+            "$click_repaint" "$zoom" 1000 2>/dev/null
+            "$repaint_floor" "$zoom" 1000 2>/dev/null
+        done
     done
 else
-    echo "missing $click_repaint: build it for the key-to-repaint figures" >&2
+    echo "missing $click_repaint or $repaint_floor: build them for the key-to-repaint figures" >&2
 fi
 
 # The state folder's window settings with "Run at full speed" on, as the menu item keeps it.

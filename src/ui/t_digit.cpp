@@ -1,9 +1,9 @@
 #include "ui/t_digit.h"
 
 #include <QPainter>
-#include <QPixmapCache>
 
 #include "ui/lcd_colours.h"
+#include "ui/picture_cache.h"
 #include "ui/segment_geometry.h"
 
 namespace oskel::ui {
@@ -28,10 +28,22 @@ TDigit::TDigit(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// Only the parts that went on or off are repainted: a digit that turns from 1 into 7 sends
+// the bar on top to the screen, not the whole digit. One rectangle round them all: a region
+// of several small ones costs the raster engine and the X server more than it saves.
 void TDigit::SetState(const DigitState& state) {
     if (state == Current) return;
+    QRectF changed;
+    for (int i = 0; i < SegmentPartCount; ++i) {
+        const auto part = static_cast<SegmentPart>(i);
+        if (IsLit(state, part) != IsLit(Current, part)) changed |= SegmentOutline(part).boundingRect();
+    }
     Current = state;
-    update();
+    const qreal scale = ZoomScale(Zoom);
+    // One pixel more on each side for the anti-aliased edge.
+    update(QRectF(changed.topLeft() * scale, changed.bottomRight() * scale)
+               .toAlignedRect()
+               .adjusted(-1, -1, 1, 1));
 }
 
 void TDigit::SetZoom(int percent) {
@@ -49,17 +61,10 @@ QSize TDigit::sizeHint() const {
 // device pixel ratio it shows at; repainting a digit is then a copy.
 void TDigit::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();
-    const QString key = QStringLiteral("oskel-digit-%1-%2-%3-%4-%5")
-                            .arg(Current.Segments)
-                            .arg(int(Current.Point) + 2 * int(Current.Tail))
-                            .arg(Zoom)
-                            .arg(width())
-                            .arg(ratio);
-    QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
-        picture = QPixmap((QSizeF(size()) * ratio).toSize());
-        picture.setDevicePixelRatio(ratio);
-        QPainter painter(&picture);
+    const QString name =
+        PictureName("oskel-digit",
+                    {Current.Segments, int(Current.Point) + 2 * int(Current.Tail), Zoom, RatioNumber(ratio)});
+    const QPixmap picture = CachedPicture(name, size(), ratio, [this](QPainter& painter) {
         painter.fillRect(rect(), LcdPanelColour());
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(ZoomScale(Zoom), ZoomScale(Zoom));
@@ -69,9 +74,7 @@ void TDigit::paintEvent(QPaintEvent*) {
             painter.setBrush(IsLit(Current, part) ? LcdInkColour() : LcdGhostColour());
             painter.drawPolygon(SegmentOutline(part));
         }
-        painter.end();
-        QPixmapCache::insert(key, picture);
-    }
+    });
     QPainter(this).drawPixmap(0, 0, picture);
 }
 

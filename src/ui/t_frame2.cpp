@@ -3,12 +3,12 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QToolTip>
 #include <QtMath>
 
 #include "ui/key_layout.h"
 #include "ui/keyboard_accessible.h"
+#include "ui/picture_cache.h"
 
 namespace oskel::ui {
 
@@ -62,7 +62,7 @@ QSize TFrame2::sizeHint() const {
 }
 
 const QPixmap& TFrame2::Picture(ShiftPicture picture) {
-    CachedPicture& cached = Pictures[static_cast<std::size_t>(picture)];
+    KeyboardPicture& cached = Pictures[static_cast<std::size_t>(picture)];
     QPixmap& pixmap = cached.Pixmap;
     const qreal ratio = devicePixelRatioF();
     if (pixmap.isNull() || pixmap.devicePixelRatio() != ratio || cached.Zoom != Zoom) {
@@ -82,36 +82,35 @@ QRect TFrame2::PressedArea(int keycode) const {
     return KeyRect(keycode).adjusted(-margin, -margin, margin, margin);
 }
 
-// A key held down is painted once for its picture, zoom and device pixel ratio; pressing it
-// again copies that, so a click repaints no more than the key and the digits.
-QPixmap TFrame2::PressedPicture(const KeyDescription& key) {
+// Each key, up and down, is painted once for its picture, zoom and device pixel ratio, with
+// what lies round it: pressing and releasing it copies a small picture that stays in the
+// processor's cache, not a corner of the whole keyboard's.
+QPixmap TFrame2::KeyPicture(const KeyDescription& key, bool down) {
     const qreal ratio = devicePixelRatioF();
-    const QString name = QStringLiteral("oskel-key-%1-%2-%3-%4")
-                             .arg(key.Keycode)
-                             .arg(static_cast<int>(Shown))
-                             .arg(Zoom)
-                             .arg(ratio);
-    QPixmap picture;
-    if (QPixmapCache::find(name, &picture)) return picture;
+    const QString name =
+        PictureName("oskel-key", {key.Keycode, static_cast<int>(Shown), int(down), Zoom, RatioNumber(ratio)});
     const QRect area = PressedArea(key.Keycode);
-    picture = QPixmap((QSizeF(area.size()) * ratio).toSize());
-    picture.setDevicePixelRatio(ratio);
-    QPainter painter(&picture);
-    painter.translate(-area.topLeft());
-    painter.drawPixmap(0, 0, Picture(Shown));
-    painter.scale(ZoomScale(Zoom), ZoomScale(Zoom));
-    PaintPressedKey(painter, key, Shown);
-    painter.end();
-    QPixmapCache::insert(name, picture);
-    return picture;
+    return CachedPicture(name, area.size(), ratio, [&](QPainter& painter) {
+        painter.translate(-area.topLeft());
+        painter.drawPixmap(0, 0, Picture(Shown));
+        painter.scale(ZoomScale(Zoom), ZoomScale(Zoom));
+        if (down) PaintPressedKey(painter, key, Shown);
+    });
 }
 
-void TFrame2::paintEvent(QPaintEvent*) {
+void TFrame2::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    const QRect dirty = event->rect();
+    const KeyDescription* key = FindKey(KeycodeAt(dirty.center()));
+    if (key != nullptr && PressedArea(key->Keycode).contains(dirty)) {
+        const bool down = PressedShown && key->Keycode == PressedKeycode;
+        painter.drawPixmap(PressedArea(key->Keycode).topLeft(), KeyPicture(*key, down));
+        return;
+    }
     painter.drawPixmap(0, 0, Picture(Shown));
     if (!PressedShown) return;
-    if (const KeyDescription* key = FindKey(PressedKeycode))
-        painter.drawPixmap(PressedArea(key->Keycode).topLeft(), PressedPicture(*key));
+    if (const KeyDescription* pressed = FindKey(PressedKeycode))
+        painter.drawPixmap(PressedArea(pressed->Keycode).topLeft(), KeyPicture(*pressed, true));
 }
 
 void TFrame2::SetPressedShown(bool shown) {

@@ -49,18 +49,18 @@ protected:
 
 private:
     const QPixmap& Picture(ShiftPicture picture);
-    // The pressed key and what lies round it, and where it goes.
-    QPixmap PressedPicture(const KeyDescription& key);
+    // A key, up or down, and what lies round it, and where it goes.
+    QPixmap KeyPicture(const KeyDescription& key, bool down);
     QRect PressedArea(int keycode) const;
     void SetPressedShown(bool shown);
 
     ShiftPicture Shown = ShiftPicture::Unshifted;
     // The three pictures, each painted once for the zoom and device pixel ratio it was made for.
-    struct CachedPicture {
+    struct KeyboardPicture {
         QPixmap Pixmap;
         int Zoom = 0;
     };
-    std::array<CachedPicture, 3> Pictures;
+    std::array<KeyboardPicture, 3> Pictures;
     int Zoom = NormalZoom;
     int PressedKeycode = -1;    // the key the left button went down on
     bool PressedShown = false;  // whether the pointer is still over it

@@ -1,5 +1,7 @@
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <bitset>
 
@@ -100,6 +102,44 @@ private slots:
         QCOMPARE(digit.State(), eight);
         QCOMPARE(digit.sizeHint(), QSize(27, 39));
         QCOMPARE(digit.size(), QSize(27, 39));
+    }
+
+    // A change repaints only the parts that went on or off, and what reaches the screen is
+    // what a whole repaint paints.
+    void ChangeRepaintsItsPartsAndLeavesTheWholeLook_data() {
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("100 %") << 100;
+        QTest::newRow("300 %") << 300;
+    }
+    void ChangeRepaintsItsPartsAndLeavesTheWholeLook() {
+        QFETCH(int, zoom);
+        oskel::ui::TDigit digit;
+        digit.SetZoom(zoom);
+        digit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&digit));
+        struct PaintedArea : QObject {
+            QRect Area;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Paint) Area |= static_cast<QPaintEvent*>(event)->rect();
+                return false;
+            }
+        } painted;
+        digit.installEventFilter(&painted);
+        const DigitState one{0b0000110, false, false};
+        const DigitState seven{0b0000111, false, false};
+        for (const DigitState& state : {DigitState{0b1111111, true, true}, one, seven, DigitState{}, seven}) {
+            painted.Area = {};
+            digit.SetState(state);
+            QApplication::processEvents();
+            QCOMPARE(digit.screen()->grabWindow(digit.winId()).toImage(), digit.grab().toImage());
+        }
+        digit.SetState(one);
+        QApplication::processEvents();
+        painted.Area = {};
+        digit.SetState(seven);
+        QApplication::processEvents();
+        QVERIFY2(painted.Area.height() < digit.height() / 4,
+                 qPrintable(QStringLiteral("1 to 7 repainted %1 rows").arg(painted.Area.height())));
     }
 
     void PanelPlacesItsDigits() {

@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -91,6 +92,38 @@ private slots:
         QCOMPARE(Frame->KeycodeAt(position), -1);
         QTest::mouseClick(Frame.get(), Qt::LeftButton, {}, position);
         QCOMPARE(clicks.Taken(), -1);
+    }
+
+    // A key going down and up repaints only its own area, from pictures of its own: what
+    // reaches the screen is what a whole repaint of the frame paints, at each zoom and shift.
+    void KeyDownAndUpLeaveWhatAWholeRepaintPaints_data() {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<bool>("fShift");
+        QTest::newRow("100 %") << 100 << false;
+        QTest::newRow("300 %") << 300 << false;
+        QTest::newRow("250 %, f lit") << 250 << true;
+    }
+    void KeyDownAndUpLeaveWhatAWholeRepaintPaints() {
+        QFETCH(int, zoom);
+        QFETCH(bool, fShift);
+        Frame->SetZoom(zoom);
+        Frame->ShowShiftPicture(fShift, false);
+        QApplication::processEvents();
+        const auto onScreen = [this] {
+            QApplication::processEvents();
+            return Frame->screen()->grabWindow(Frame->winId()).toImage();
+        };
+        const auto wholeRepaint = [this] { return Frame->grab().toImage(); };
+        const QImage before = onScreen();
+        for (int keycode : {7, oskel::Keycode::Enter, oskel::Keycode::G}) {
+            const QPoint centre = Frame->KeyRect(keycode).center();
+            QTest::mousePress(Frame.get(), Qt::LeftButton, {}, centre);
+            const QImage down = onScreen();
+            QVERIFY(down != before);
+            QCOMPARE(down, wholeRepaint());
+            QTest::mouseRelease(Frame.get(), Qt::LeftButton, {}, centre);
+            QCOMPARE(onScreen(), before);
+        }
     }
 
     // Like a button: only the left button clicks, and only when released over the same key.
