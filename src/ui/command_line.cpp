@@ -36,6 +36,8 @@ const QString Usage = QStringLiteral(
     "\n"
     "Exit status:\n"
     "  0                the calculator was closed\n"
+    "  1                no display could be opened, or the calculator already running on the\n"
+    "                   state folder did not answer\n"
     "  2                a bad option\n");
 
 CommandLine Failure(const QString& message) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 namespace oskel::ui {
 
@@ -16,5 +17,22 @@ struct DisplaySession {
 // place its windows, and the calculator places, snaps and stacks its windows: where XWayland
 // is there, it runs through it.
 QByteArray PreferredPlatform(const DisplaySession& session);
+
+// What the program says when Qt could not open a display, in place of its advice to reinstall
+// the program: the displays it was given (the values of DISPLAY and WAYLAND_DISPLAY, empty
+// when unset) or the user's choice of platform, and where the calculator runs without one.
+QString NoDisplayMessage(const DisplaySession& session, const QString& x11Display,
+                         const QString& waylandDisplay);
+
+// While it lives, a fatal error from Qt (opening the display gives one when there is none)
+// prints the message and ends the program with status 1, in place of Qt's abort and its
+// core dump. Qt's warnings before it are printed as ever.
+class FatalErrorsEndPlainly {
+public:
+    explicit FatalErrorsEndPlainly(const QString& message);
+    ~FatalErrorsEndPlainly();
+    FatalErrorsEndPlainly(const FatalErrorsEndPlainly&) = delete;
+    FatalErrorsEndPlainly& operator=(const FatalErrorsEndPlainly&) = delete;
+};
 
 }  // namespace oskel::ui

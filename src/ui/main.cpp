@@ -50,7 +50,7 @@ std::optional<int> Answered(const oskel::ui::CommandLine& commandLine) {
 }
 
 // In a Wayland session the calculator goes through XWayland where it can, unless the user chose.
-void ChooseDisplayPlatform(const QStringList& rawArguments) {
+oskel::ui::DisplaySession ChooseDisplayPlatform(const QStringList& rawArguments) {
     oskel::ui::DisplaySession session;
     session.PlatformChosen =
         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || rawArguments.contains(QLatin1String("-platform"));
@@ -58,6 +58,7 @@ void ChooseDisplayPlatform(const QStringList& rawArguments) {
     session.Wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     const QByteArray platform = oskel::ui::PreferredPlatform(session);
     if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);
+    return session;
 }
 
 // Another calculator on the same state folder: it is shown instead, and this one ends.
@@ -78,9 +79,13 @@ int main(int argc, char* argv[]) {
     QStringList rawArguments;
     for (int i = 0; i < argc; ++i) rawArguments << QString::fromLocal8Bit(argv[i]);
     if (const auto status = Answered(oskel::ui::CheckBeforeQt(rawArguments))) return *status;
-    ChooseDisplayPlatform(rawArguments);
+    const oskel::ui::DisplaySession session = ChooseDisplayPlatform(rawArguments);
 
+    std::optional<oskel::ui::FatalErrorsEndPlainly> withoutDisplay(
+        std::in_place, oskel::ui::NoDisplayMessage(session, qEnvironmentVariable("DISPLAY"),
+                                                   qEnvironmentVariable("WAYLAND_DISPLAY")));
     QApplication app(argc, argv);
+    withoutDisplay.reset();
     // From here on a logout, kill or Ctrl-C waits in the event loop for the window to save.
     oskel::ui::TerminationSignals terminations;
     QApplication::setApplicationName(QStringLiteral("Oskel emulator"));

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -126,6 +127,51 @@ private slots:
         QFETCH(bool, wayland);
         QFETCH(QByteArray, platform);
         QCOMPARE(PreferredPlatform(DisplaySession{chosen, x11, wayland}), platform);
+    }
+
+    // Without a display the program says which one it could not open, in plain words, and
+    // ends with status 1: no core dump, no advice to reinstall.
+    void NoDisplayIsSaidPlainly_data() {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("X11 server gone") << ":1999"
+                                         << ""
+                                         << "cannot open the display \":1999\" (DISPLAY).";
+        QTest::newRow("neither") << ""
+                                 << ""
+                                 << "neither DISPLAY nor WAYLAND_DISPLAY is set.";
+        QTest::newRow("both gone") << ":1999"
+                                   << "oskel-none"
+                                   << "\":1999\" (DISPLAY) or \"oskel-none\" (WAYLAND_DISPLAY).";
+    }
+    void NoDisplayIsSaidPlainly() {
+#ifdef OSKEL_EXECUTABLE
+        QFETCH(QString, display);
+        QFETCH(QString, wayland);
+        QFETCH(QString, said);
+        QProcess oskel;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(name);
+        if (!display.isEmpty()) environment.insert("DISPLAY", display);
+        if (!wayland.isEmpty()) environment.insert("WAYLAND_DISPLAY", wayland);
+        oskel.setProcessEnvironment(environment);
+        oskel.start(OSKEL_EXECUTABLE, {});
+        QVERIFY(oskel.waitForFinished(30000));
+        QCOMPARE(oskel.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(oskel.exitCode(), 1);
+        const QString errors = QString::fromLocal8Bit(oskel.readAllStandardError());
+        QVERIFY2(errors.contains(said) && errors.contains("oskel-cli"), qPrintable(errors));
+        QVERIFY2(!errors.contains("Reinstalling"), qPrintable(errors));
+#else
+        QSKIP("built without the desktop program");
+#endif
+    }
+
+    void AChosenPlatformIsNotBlamedOnTheDisplay() {
+        const QString said = NoDisplayMessage(DisplaySession{true, true, false}, ":0", "");
+        QVERIFY(said.contains("QT_QPA_PLATFORM or -platform"));
+        QVERIFY(!said.contains(":0"));
     }
 
     void ChosenStateFolderIsMade() {
