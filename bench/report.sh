@@ -22,7 +22,7 @@ done
 targets=(oskel_bench)
 cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSKEL_BENCHMARKS=ON)
 if ((desktop)); then
-    targets+=(oskel oskel-cli bare_window click_repaint key_to_repaint)
+    targets+=(oskel oskel-cli bare_window click_repaint repaint_floor key_to_repaint)
     cmake_args+=(-DOSKEL_UI=ON)
 fi
 cmake -S "$root" -B "$build" -G Ninja "${cmake_args[@]}" >/dev/null
