@@ -9,8 +9,10 @@ Usage: check_accuracy.py OSKEL_CLI
 """
 
 import json
+import os
 import subprocess
 import sys
+from concurrent.futures import ThreadPoolExecutor
 from fractions import Fraction
 
 from mpmath import mp, mpf
@@ -48,12 +50,19 @@ def number_keys(text):
 
 
 class Cli:
+    """Runs oskel-cli, a fresh calculator for each list of keys, as many at once as there are
+    processors."""
+
     def __init__(self, path):
         self.path = path
+        self.pool = ThreadPoolExecutor(max_workers=os.cpu_count() or 1)
 
     def run(self, keys):
         output = subprocess.run([self.path, "--json", *keys], capture_output=True, text=True, check=True).stdout
         return json.loads(output)
+
+    def run_each(self, key_lists):
+        return list(self.pool.map(self.run, key_lists))
 
 
 def as_float(value):
@@ -116,8 +125,8 @@ class Checker:
             self.fail(name, argument, result, mp.nstr(reference, 17), f"{error:.3g} > {bound:g}")
 
     def unary(self, name, mode, function_keys, reference, arguments, bound):
-        for text in arguments:
-            state = self.cli.run(mode + number_keys(text) + function_keys)
+        states = self.cli.run_each([mode + number_keys(text) + function_keys for text in arguments])
+        for state in states:
             argument = as_float(state["lastx"])
             if state["messages"]:
                 self.count += 1
@@ -127,11 +136,12 @@ class Checker:
 
     def binary(self, name, mode, function_keys, reference, pairs, bound, result_keys=("x",)):
         """pairs of (y text, x text); reference(y, x) gives one value per result key."""
-        for y_text, x_text in pairs:
-            keys = mode + number_keys(y_text) + ["ENTER"] + number_keys(x_text)
-            before = self.cli.run(keys + ["ENTER"])  # ENTER ends the entry and copies X exactly
+        entries = [mode + number_keys(y_text) + ["ENTER"] + number_keys(x_text) for y_text, x_text in pairs]
+        # ENTER ends the entry and copies X exactly.
+        befores = self.cli.run_each([keys + ["ENTER"] for keys in entries])
+        states = self.cli.run_each([keys + function_keys for keys in entries])
+        for before, state in zip(befores, states):
             y, x = as_float(before["z"]), as_float(before["y"])
-            state = self.cli.run(keys + function_keys)
             if state["messages"]:
                 self.count += 1
                 self.fail(name, (y, x), state["messages"], "a value", "unexpected message")
@@ -140,8 +150,8 @@ class Checker:
                 self.compare(f"{name}.{key}", (y, x), as_float(state[key]), expected, bound)
 
     def error(self, name, mode, function_keys, arguments, message):
-        for text in arguments:
-            state = self.cli.run(mode + number_keys(text) + function_keys)
+        states = self.cli.run_each([mode + number_keys(text) + function_keys for text in arguments])
+        for text, state in zip(arguments, states):
             self.count += 1
             if message not in state["messages"]:
                 self.fail(name, text, state["messages"], message, "missing error")
