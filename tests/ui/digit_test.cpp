@@ -4,9 +4,11 @@
 #include <QScreen>
 #include <QTest>
 #include <bitset>
+#include <limits>
 
 #include "display/display_model.h"
 #include "ui/display_panel.h"
+#include "ui/picture_cache.h"
 #include "ui/segment_geometry.h"
 #include "ui/t_digit.h"
 
@@ -140,6 +142,17 @@ private slots:
         QApplication::processEvents();
         QVERIFY2(painted.Area.height() < digit.height() / 4,
                  qPrintable(QStringLiteral("1 to 7 repainted %1 rows").arg(painted.Area.height())));
+    }
+
+    // The names the painted looks are kept under: every number counts, whole range and sign.
+    void PictureNamesTellLooksApart() {
+        using oskel::ui::PictureName;
+        QCOMPARE(PictureName("oskel-digit", {127, 3, 300, 150}), QStringLiteral("oskel-digit-127-3-300-150"));
+        QCOMPARE(PictureName("k", {}), QStringLiteral("k"));
+        const long long most = std::numeric_limits<long long>::max();
+        const long long least = std::numeric_limits<long long>::min();
+        QCOMPARE(PictureName("k", {least, most}), QStringLiteral("k-%1-%2").arg(least).arg(most));
+        QVERIFY(PictureName("k", {1, 23}) != PictureName("k", {12, 3}));
     }
 
     void PanelPlacesItsDigits() {
