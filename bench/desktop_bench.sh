@@ -51,6 +51,16 @@ stop() { kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
+# The passes the loop made, from the state file the program wrote when ON closed it: stopped
+# between the 1 and the +, X holds the 1 and Y the count.
+closed_passes() {
+    local pid=$1 window=$2 state=$3
+    click_key "$window" 3 0  # ON
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    kill -0 "$pid" 2>/dev/null && { echo "oskel did not end on ON" >&2; exit 1; }
+    awk -F= '/^Reg[01]=/ { if ($2 + 0 > most) most = $2 + 0 } END { printf "%d", most }' "$state/Oskel0.ini"
+}
+
 # Processor time of the whole process (user + system, all threads) in clock ticks.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
@@ -126,19 +136,13 @@ click_key "$window" 2 0  # R/S stops the run
 run_seconds=$(awk -v ns="$(($(now_ns) - run_start))" 'BEGIN { print ns / 1e9 }')
 sleep 0.5
 
-click_key "$window" 3 0  # ON saves the state and ends the program
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-if kill -0 "$pid" 2>/dev/null; then
-    echo "oskel did not end on ON" >&2
-else
-    # The loop adds 1 on each pass of three lines (GTO goes on after the label), so X counts
-    # the passes of the run; stopped between the 1 and the +, X holds the 1 and Y the count.
-    passes=$(awk -F= '/^Reg[01]=/ { if ($2 + 0 > most) most = $2 + 0 } END { print most + 0 }' "$loop_state/Oskel0.ini")
-    awk -v p="$passes" -v s="$run_seconds" \
-        'BEGIN { printf "the run made %d passes of 3 lines in %.1f s: %.0f lines a second\n", p, s, 3 * p / s }'
-    # At 10 ms a line a sound run makes over 100 passes here.
-    ((${passes%.*} >= 10)) || echo "WARNING: the program stopped advancing after $passes passes: its figure is an idle one" >&2
-fi
+# The loop adds 1 on each pass of three lines (GTO goes on after the label), so its count is
+# the passes of the run.
+passes=$(closed_passes "$pid" "$window" "$loop_state")
+awk -v p="$passes" -v s="$run_seconds" \
+    'BEGIN { printf "the run made %d passes of 3 lines in %.1f s: %.0f lines a second\n", p, s, 3 * p / s }'
+# At 10 ms a line a sound run makes over 100 passes here.
+((passes >= 10)) || echo "WARNING: the program stopped advancing after $passes passes: its figure is an idle one" >&2
 
 echo "== Zoom: start-up, resident memory and key to repaint at 100 % and 300 %"
 click_repaint=$build_dir/bench/click_repaint
@@ -151,13 +155,10 @@ for zoom in 100 300; do
         ((run > 0)) && zoom_times+=("$started_ms")
         if ((run == repetitions)); then
             # Every key once in each shift picture: the three keyboard pictures are all made.
-            click_key_zoomed() { xdotool mousemove --window "$started_window" \
-                $(((8 + 4 + 44 * $2 + 20) * zoom / 100)) $(((72 + 22 + 48 * $1 + 15) * zoom / 100)) \
-                click 1; sleep 0.05; }
-            click_key_zoomed 3 1  # f
-            click_key_zoomed 3 1  # f again: unshifted
-            click_key_zoomed 3 2  # g
-            click_key_zoomed 3 2
+            click_key "$started_window" 3 1 "$zoom"  # f
+            click_key "$started_window" 3 1 "$zoom"  # f again: unshifted
+            click_key "$started_window" 3 2 "$zoom"  # g
+            click_key "$started_window" 3 2 "$zoom"
             sleep 0.5
             echo "zoom $zoom %: $(memory "$started_pid")"
         fi
@@ -187,16 +188,6 @@ full_speed_state() {
     "$oskel_cli" --state-dir "$state" --load "$work/loop.prg" 0 </dev/null >/dev/null
     printf '[frmMain]\r\nRunAtFullSpeed=1\r\n' >"$state/Oskel.ini"
     echo "$state"
-}
-
-# The passes the loop made, from the state file the program wrote when ON closed it: stopped
-# between the 1 and the +, X holds the 1 and Y the count.
-closed_passes() {
-    local pid=$1 window=$2 state=$3
-    click_key "$window" 3 0  # ON
-    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-    kill -0 "$pid" 2>/dev/null && { echo "oskel did not end on ON" >&2; exit 1; }
-    awk -F= '/^Reg[01]=/ { if ($2 + 0 > most) most = $2 + 0 } END { printf "%d", most }' "$state/Oskel0.ini"
 }
 
 echo "== Run at full speed"

@@ -30,9 +30,10 @@ wait_for_window() {
 }
 
 # Clicks a calculator key: the keyboard frame lies at (8, 72) in the window, its keys 44 pixels
-# apart from x = 4 and 48 apart from y = 22, each 40 x 30.
+# apart from x = 4 and 48 apart from y = 22, each 40 x 30; all of it times the zoom in per cent
+# (default 100).
 click_key() {
-    local window=$1 row=$2 column=$3
-    xdotool mousemove --window "$window" $((8 + 4 + 44 * column + 20)) $((72 + 22 + 48 * row + 15)) \
-        sleep 0.05 mousedown 1 sleep 0.05 mouseup 1
+    local window=$1 row=$2 column=$3 zoom=${4:-100}
+    xdotool mousemove --window "$window" $(((8 + 4 + 44 * column + 20) * zoom / 100)) \
+        $(((72 + 22 + 48 * row + 15) * zoom / 100)) sleep 0.05 mousedown 1 sleep 0.05 mouseup 1
 }

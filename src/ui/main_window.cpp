@@ -297,9 +297,9 @@ void TfrmMain::ApplyZoom(int percent) {
     Panel2->SetZoom(percent);
     Panel2->move(Zoomed(DisplayPlace, percent).topLeft());
     Frame21->SetZoom(percent);
-    Frame21->move(Zoomed(KeyboardPlace.x(), percent), Zoomed(KeyboardPlace.y(), percent));
+    Frame21->move(Zoomed(KeyboardPlace, percent));
     Panel1->SetZoom(percent);
-    Panel1->move(Zoomed(MenuButtonPlace.x(), percent), Zoomed(MenuButtonPlace.y(), percent));
+    Panel1->move(Zoomed(MenuButtonPlace, percent));
     if (QAction* item = PopupMenu1->ZoomItem(percent)) item->setChecked(true);
     if (frmMem != nullptr)
         for (const ToolWindowEntry& entry : ToolWindows()) entry.Window->SetZoom(percent);

@@ -66,10 +66,6 @@ QFont ToolFont(int percent) {
     return UiFont(11 * ZoomScale(percent));
 }
 
-int RowHeight(int rowHeight, int percent, const QFont& font) {
-    return std::max(oskel::ui::Zoomed(rowHeight, percent), QFontMetrics(font).height());
-}
-
 void ToolWindow::SetZoom(int percent) {
     if (percent == ZoomPercent) return;
     const qreal growth = ZoomScale(percent) / ZoomScale(ZoomPercent);
@@ -85,7 +81,7 @@ int ToolWindow::Zoomed(int length) const {
 }
 
 int ToolWindow::ZoomedRowHeight(int rowHeight) const {
-    return RowHeight(rowHeight, ZoomPercent, font());
+    return std::max(Zoomed(rowHeight), QFontMetrics(font()).height());
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event) {

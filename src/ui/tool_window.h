@@ -40,8 +40,6 @@ private:
 
 // The font of the inspector windows and the About box at zoom percent: 11 pixels at 100 %.
 QFont ToolFont(int percent);
-// A row of rowHeight pixels at 100 %, at zoom percent, and never lower than a line of font.
-int RowHeight(int rowHeight, int percent, const QFont& font);
 // The least width of a window whose frame is to show caption whole: the caption in the
 // window manager's font and room for the frame's buttons. The windows are at least this wide.
 int CaptionWidth(const QString& caption);

@@ -36,15 +36,18 @@ int Zoomed(int length, int percent) {
     return static_cast<int>(std::lround(length * ZoomScale(percent)));
 }
 
+QPoint Zoomed(QPoint place, int percent) {
+    return {Zoomed(place.x(), percent), Zoomed(place.y(), percent)};
+}
+
 QSize Zoomed(QSize size, int percent) {
     return {Zoomed(size.width(), percent), Zoomed(size.height(), percent)};
 }
 
 // The corners are zoomed, not the size, so that neighbours that touch at 100 % still touch.
 QRect Zoomed(const QRect& rect, int percent) {
-    const QPoint topLeft(Zoomed(rect.left(), percent), Zoomed(rect.top(), percent));
-    const QPoint end(Zoomed(rect.left() + rect.width(), percent),
-                     Zoomed(rect.top() + rect.height(), percent));
+    const QPoint topLeft = Zoomed(rect.topLeft(), percent);
+    const QPoint end = Zoomed(rect.topLeft() + QPoint(rect.width(), rect.height()), percent);
     return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QRectF>
 #include <QSize>
@@ -25,6 +26,7 @@ int ZoomFromText(std::string_view text);
 // A length, a size or a place of the calculator at 100 %, at zoom percent, rounded to
 // whole pixels.
 int Zoomed(int length, int percent);
+QPoint Zoomed(QPoint place, int percent);
 QSize Zoomed(QSize size, int percent);
 QRect Zoomed(const QRect& rect, int percent);
 

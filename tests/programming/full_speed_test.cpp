@@ -17,6 +17,13 @@ const Lines CountDown{"42 21 11", "42 5", "22 11"};
 // LBL A, 1, +, GTO A: counts until a key stops it; between the 1 and the + the count is in Y.
 const Lines Counter{"42 21 11", "1", "40", "22 11"};
 
+// A calculator on a host of the test's own, shown, at full speed, holding the program.
+void ShowAtFullSpeed(Calculator& calc, const Lines& program) {
+    calc.FormShow();
+    calc.Runatfullspeed1Click();
+    StateAccess::Of(calc).Program = program;
+}
+
 class FullSpeedTest : public ProgramFixture {
 protected:
     // Runs the program from the top to its end; the ticks it took.
@@ -48,9 +55,7 @@ TEST_F(FullSpeedTest, TickEndsAfterItsLinesEvenWhenTheClockStandsStill) {
         std::uint64_t PerformanceCounter() override { return 0; }
     } host;
     Calculator calc(host);
-    calc.FormShow();
-    calc.Runatfullspeed1Click();
-    StateAccess::Of(calc).Program = Counter;
+    ShowAtFullSpeed(calc, Counter);
     calc.Click(31);
     EXPECT_EQ(host.RunUntilStopped(1), 1u);
     EXPECT_TRUE(calc.RunInProgress());
@@ -119,9 +124,7 @@ TEST_F(FullSpeedTest, ProgramWindowFollowsOnceATick) {
         std::vector<bool> Refreshes;
     } host;
     Calculator calc(host);
-    calc.FormShow();
-    calc.Runatfullspeed1Click();
-    StateAccess::Of(calc).Program = CountDown;
+    ShowAtFullSpeed(calc, CountDown);
     StateAccess::Of(calc).Memory[MemI] = 1000;
     calc.Click(31);
     host.Refreshes.clear();

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "seen_box.h"
 #include "ui/frm_about.h"
 
 namespace oskel::ui {
@@ -256,20 +257,9 @@ private slots:
         QVERIFY(closed.listen(QHostAddress::LocalHost));
         const QString base = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
         closed.close();
-        QString text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, this, [&] {
-            if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                text = shown->text();
-                icon = shown->icon();
-                shown->done(0);
-            }
-        });
-        closer.start(10);
-        Check(base);
-        QCOMPARE(text, Unreachable);
-        QCOMPARE(icon, QMessageBox::Warning);
+        const testing::SeenBox seen = testing::SeeBox([&] { Check(base); });
+        QCOMPARE(seen.Text, Unreachable);
+        QCOMPARE(seen.Icon, QMessageBox::Warning);
     }
 
     // The box opens centred over the calculator, at the same place each time.

@@ -6,11 +6,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
-#include <functional>
 
 #include "engine/calculator.h"
+#include "seen_box.h"
 #include "started_window.h"
 #include "ui/frm_prog_mem.h"
 #include "ui/plain_text.h"
@@ -26,34 +25,8 @@ namespace {
 // A legal file name: no slash.
 const QString Markup = QStringLiteral("<img src=\"missing.png\"><h1>big");
 
-// What a message box showed: its text, how it took it, and its icon.
-struct SeenBox {
-    QString Text;
-    Qt::TextFormat Format = Qt::AutoText;
-    QMessageBox::Icon Icon = QMessageBox::NoIcon;
-};
-
-// Runs show, which is to put up a message box, and closes the box it shows: one run modally
-// (a dialog's question) or one opened without blocking (the calculator's messages).
-SeenBox SeeBox(const std::function<void()>& show) {
-    SeenBox seen;
-    const auto close = [&seen](QMessageBox* box) {
-        seen = {box->text(), box->textFormat(), box->icon()};
-        box->done(0);
-    };
-    QTimer closer;
-    closer.setSingleShot(true);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) close(box);
-    });
-    closer.start(0);
-    show();
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<QMessageBox*>(window);
-        if (box != nullptr && box->isVisible()) close(box);
-    }
-    return seen;
-}
+using testing::SeeBox;
+using testing::SeenBox;
 
 void WriteFile(const QString& path, const QByteArray& text) {
     QFile file(path);
