@@ -1,21 +1,45 @@
 #include "ui/display_platform.h"
 
+#include <QList>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace oskel::ui {
 
 namespace {
 
+// A message Qt gave while the display was being opened, kept until it is known whether one
+// could be; its context is copied, as a plugin that failed may be unloaded.
+struct HeldMessage {
+    QtMsgType Type;
+    QByteArray File;
+    int Line;
+    QByteArray Function;
+    QByteArray Category;
+    QString Text;
+};
+
+const char* OrNull(const QByteArray& text) {
+    return text.isNull() ? nullptr : text.constData();
+}
+
 QByteArray FatalMessage;
 QtMessageHandler QtsHandler = nullptr;
+bool HoldMessages = false;
+QList<HeldMessage> Held;
 
 void EndPlainlyOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type != QtFatalMsg) {
-        QtsHandler(type, context, text);
+        if (HoldMessages)
+            Held.append({type, context.file, context.line, context.function, context.category, text});
+        else
+            QtsHandler(type, context, text);
         return;
     }
+    // Qt's lines before its fatal one only say, less plainly, that no display could be opened.
+    Held.clear();
     std::fprintf(stderr, "%s\n", FatalMessage.constData());
     std::fflush(stderr);
     // Nothing of the calculator exists yet: there is nothing to save or to tidy up.
@@ -55,13 +79,22 @@ QString NoDisplayMessage(const DisplaySession& session, const QString& x11Displa
         .arg(problem);
 }
 
-FatalErrorsEndPlainly::FatalErrorsEndPlainly(const QString& message) {
+FatalErrorsEndPlainly::FatalErrorsEndPlainly(const QString& message, QtsWarnings warnings) {
     FatalMessage = message.toLocal8Bit();
+    HoldMessages = warnings == QtsWarnings::HeldUntilOpened;
     QtsHandler = qInstallMessageHandler(EndPlainlyOnFatal);
 }
 
 FatalErrorsEndPlainly::~FatalErrorsEndPlainly() {
     qInstallMessageHandler(QtsHandler);
+    // A display was opened after all: what Qt said on the way is printed as ever.
+    for (const HeldMessage& message : std::as_const(Held))
+        QtsHandler(message.Type,
+                   QMessageLogContext(OrNull(message.File), message.Line, OrNull(message.Function),
+                                      OrNull(message.Category)),
+                   message.Text);
+    Held.clear();
+    HoldMessages = false;
 }
 
 }  // namespace oskel::ui

@@ -26,10 +26,13 @@ QString NoDisplayMessage(const DisplaySession& session, const QString& x11Displa
 
 // While it lives, a fatal error from Qt (opening the display gives one when there is none)
 // prints the message and ends the program with status 1, in place of Qt's abort and its
-// core dump. Qt's warnings before it are printed as ever.
+// core dump. Qt's warnings before it ("could not connect to display", "Could not load the Qt
+// platform plugin") are either printed as they come, or held back and printed only when the
+// display opened, so that a missing display is said in our one line.
 class FatalErrorsEndPlainly {
 public:
-    explicit FatalErrorsEndPlainly(const QString& message);
+    enum class QtsWarnings { PrintedAtOnce, HeldUntilOpened };
+    FatalErrorsEndPlainly(const QString& message, QtsWarnings warnings);
     ~FatalErrorsEndPlainly();
     FatalErrorsEndPlainly(const FatalErrorsEndPlainly&) = delete;
     FatalErrorsEndPlainly& operator=(const FatalErrorsEndPlainly&) = delete;

@@ -81,9 +81,13 @@ int main(int argc, char* argv[]) {
     if (const auto status = Answered(oskel::ui::CheckBeforeQt(rawArguments))) return *status;
     const oskel::ui::DisplaySession session = ChooseDisplayPlatform(rawArguments);
 
+    // A platform the user chose explains its own failure; our message then points to it.
+    using QtsWarnings = oskel::ui::FatalErrorsEndPlainly::QtsWarnings;
     std::optional<oskel::ui::FatalErrorsEndPlainly> withoutDisplay(
-        std::in_place, oskel::ui::NoDisplayMessage(session, qEnvironmentVariable("DISPLAY"),
-                                                   qEnvironmentVariable("WAYLAND_DISPLAY")));
+        std::in_place,
+        oskel::ui::NoDisplayMessage(session, qEnvironmentVariable("DISPLAY"),
+                                    qEnvironmentVariable("WAYLAND_DISPLAY")),
+        session.PlatformChosen ? QtsWarnings::PrintedAtOnce : QtsWarnings::HeldUntilOpened);
     QApplication app(argc, argv);
     withoutDisplay.reset();
     // From here on a logout, kill or Ctrl-C waits in the event loop for the window to save.

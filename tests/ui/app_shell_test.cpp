@@ -129,8 +129,8 @@ private slots:
         QCOMPARE(PreferredPlatform(DisplaySession{chosen, x11, wayland}), platform);
     }
 
-    // Without a display the program says which one it could not open, in plain words, and
-    // ends with status 1: no core dump, no advice to reinstall.
+    // Without a display the program says which one it could not open, in plain words and
+    // in one line, and ends with status 1: no core dump, no advice to reinstall.
     void NoDisplayIsSaidPlainly_data() {
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("wayland");
@@ -162,7 +162,11 @@ private slots:
         QCOMPARE(oskel.exitCode(), 1);
         const QString errors = QString::fromLocal8Bit(oskel.readAllStandardError());
         QVERIFY2(errors.contains(said) && errors.contains("oskel-cli"), qPrintable(errors));
-        QVERIFY2(!errors.contains("Reinstalling"), qPrintable(errors));
+        // Only our line: none of Qt's own about the display or its platform plugin.
+        for (const char* qtsLine :
+             {"Reinstalling", "could not connect to display", "Could not load the Qt platform plugin"})
+            QVERIFY2(!errors.contains(QLatin1String(qtsLine)), qPrintable(errors));
+        QCOMPARE(errors.count(u'\n'), 1);
 #else
         QSKIP("built without the desktop program");
 #endif
