@@ -113,6 +113,7 @@ TfrmMain::TfrmMain(const MainWindowSettings& settings, QWidget* parent)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     // The size first: the stored places are those of windows of this size.
     ApplyZoom(ZoomFromText(Placements.Value(PlacementSection, ZoomKey).value_or(std::string())));
+    StartZoom = ZoomPercent;
     // The keyboard stays with the window: keys typed anywhere reach the calculator.
     for (QWidget* child :
          {static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Frame21), static_cast<QWidget*>(Panel1)})
@@ -129,7 +130,8 @@ TfrmMain::TfrmMain(const MainWindowSettings& settings, QWidget* parent)
         connect(Tray, &TrayIcon::ExitRequested, this, &TfrmMain::Exit1Click);
     }
     new WindowMagnet(*this, SnapDistance);
-    CreateToolWindows();
+    ProgramFiles = std::make_unique<ProgramFileDialogs>(*Calc, this);
+    Listings = std::make_unique<ListingDialogs>(*Calc, this);
 
     ConnectKeyboard();
     ConnectMenu();
@@ -140,21 +142,24 @@ TfrmMain::TfrmMain(const MainWindowSettings& settings, QWidget* parent)
 TfrmMain::~TfrmMain() = default;
 
 // Hidden until their menu items are checked; they keep their places and snap to this window.
+// Made on first need, off the way to the calculator's first paint: each shows the calculator
+// as it is then, and its place and size are those it would have had if made at start.
 void TfrmMain::CreateToolWindows() {
+    if (frmMem != nullptr) return;
     frmMem = new TfrmMem(*Calc, AppHost, this);
     frmRegisters = new TfrmRegisters(*Calc, AppHost, this);
     frmProgMem = new TfrmProgMem(*Calc, AppHost, this);
     frmTape = new TfrmTape(*Calc, AppHost, this);
-    ProgramFiles = std::make_unique<ProgramFileDialogs>(*Calc, this);
-    Listings = std::make_unique<ListingDialogs>(*Calc, this);
     connect(frmProgMem->ExportListing1, &QAction::triggered, this, &TfrmMain::Exportlisting1Click);
     connect(frmTape->SaveAs1, &QAction::triggered, this, [this] { Listings->SaveTapeAs1Click(); });
     for (const auto& [window, section, item] : ToolWindows()) {
-        window->SetZoom(ZoomPercent);
+        window->SetZoom(StartZoom);
         window->setObjectName(section);
         if (!Placements.Restore(*window, section)) Unplaced.append(window);
         new WindowMagnet(*window, SnapDistance, this);
     }
+    if (isVisible()) PlaceNewToolWindows();  // as Start() does
+    for (const ToolWindowEntry& entry : ToolWindows()) entry.Window->SetZoom(ZoomPercent);
 }
 
 // Windows without a stored place start beside the calculator instead of in a corner of the
@@ -175,7 +180,13 @@ void TfrmMain::PlaceNewToolWindows() {
     }
 }
 
+QList<TfrmMain::ToolWindowEntry> TfrmMain::MadeToolWindows() {
+    CreateToolWindows();
+    return ToolWindows();
+}
+
 QList<TfrmMain::ToolWindowEntry> TfrmMain::ToolWindows() const {
+    if (frmMem == nullptr) return {};
     return {{frmRegisters, QStringLiteral("frmRegisters"), PopupMenu1->ShowRegisters1},
             {frmMem, QStringLiteral("frmMem"), PopupMenu1->ShowMemory1},
             {frmProgMem, QStringLiteral("frmProgMem"), PopupMenu1->ShowProgrammemory1},
@@ -442,13 +453,13 @@ void TfrmMain::Alwaysontop1Click() {
 
 // The items are checkable: the check has already changed when they are triggered.
 void TfrmMain::ShowRegisters1Click() {
-    FollowCheck(ToolWindows()[0]);
+    FollowCheck(MadeToolWindows()[0]);
 }
 void TfrmMain::ShowMemory1Click() {
-    FollowCheck(ToolWindows()[1]);
+    FollowCheck(MadeToolWindows()[1]);
 }
 void TfrmMain::ShowProgrammemory1Click() {
-    FollowCheck(ToolWindows()[2]);
+    FollowCheck(MadeToolWindows()[2]);
 }
 
 void TfrmMain::FollowCheck(const ToolWindowEntry& entry) {
@@ -464,7 +475,7 @@ void TfrmMain::FollowCheck(const ToolWindowEntry& entry) {
 }
 
 void TfrmMain::ShowTape1Click() {
-    FollowCheck(ToolWindows()[3]);
+    FollowCheck(MadeToolWindows()[3]);
 }
 
 void TfrmMain::Loadprogram1Click() {

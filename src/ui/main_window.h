@@ -53,11 +53,12 @@ public:
     // False when there is no notification area: hiding then minimises the window.
     bool TrayInUse() const { return Tray != nullptr; }
     bool HiddenToTray() const { return Hidden; }
-    // The inspector windows and the About box.
-    TfrmMem& MemoryWindow() const { return *frmMem; }
-    TfrmRegisters& RegistersWindow() const { return *frmRegisters; }
-    TfrmProgMem& ProgramWindow() const { return *frmProgMem; }
-    TfrmTape& TapeWindow() const { return *frmTape; }
+    // The inspector windows, made when first asked for or shown (nothing of them shows at
+    // start), and the About box.
+    TfrmMem& MemoryWindow() { return (CreateToolWindows(), *frmMem); }
+    TfrmRegisters& RegistersWindow() { return (CreateToolWindows(), *frmRegisters); }
+    TfrmProgMem& ProgramWindow() { return (CreateToolWindows(), *frmProgMem); }
+    TfrmTape& TapeWindow() { return (CreateToolWindows(), *frmTape); }
     ListingDialogs& ListingFiles() const { return *Listings; }
     TfrmAboutR& AboutBox();  // made when first asked for: it costs start-up time
 
@@ -134,7 +135,9 @@ private:
         QString Section;
         QAction* Item;
     };
+    // Empty until the windows are made.
     QList<ToolWindowEntry> ToolWindows() const;
+    QList<ToolWindowEntry> MadeToolWindows();
     // The item's check says whether the window shows; a window minimised anyway comes back.
     void FollowCheck(const ToolWindowEntry& entry);
     void ShowCheckedToolWindows();
@@ -164,6 +167,7 @@ private:
     std::unique_ptr<ProgramFileDialogs> ProgramFiles;
     std::unique_ptr<ListingDialogs> Listings;
     int ZoomPercent = 0;
+    int StartZoom = 0;  // the zoom of the windows' stored places and sizes
     bool Hidden = false;
     bool ClosedForGood = false;
     // Where the mouse holds the window while it is dragged by hand (no system move loop).

@@ -43,8 +43,8 @@ QString Cell(const QTableView& grid, int row) {
 using MainWindow = StartedWindow;
 
 // Each menu item with the window it shows.
-QList<std::pair<QAction*, QWidget*>> Items(const MainWindow& main) {
-    const TfrmMain& window = main.Window;
+QList<std::pair<QAction*, QWidget*>> Items(MainWindow& main) {
+    TfrmMain& window = main.Window;
     return {{window.PopupMenu1->ShowRegisters1, &window.RegistersWindow()},
             {window.PopupMenu1->ShowMemory1, &window.MemoryWindow()},
             {window.PopupMenu1->ShowProgrammemory1, &window.ProgramWindow()},

@@ -132,7 +132,9 @@ private slots:
     // Every label of the windows takes its text as plain text.
     void EveryLabelIsPlainText() {
         StartedWindow started(Folder->path());
+        // The windows made on first need are made here.
         started.Window.AboutBox();
+        started.Window.ProgramWindow();
         QList<QWidget*> windows{&started.Window};
         for (QWidget* window : QApplication::topLevelWidgets()) windows << window;
         for (const QWidget* window : std::as_const(windows)) {
