@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Desktop program benchmarks: start-up time against a bare Qt window, resident memory, and
-# processor use while idle, while a program runs on the 10 ms tick and while an error message
-# shows; start-up, memory and key-to-repaint time at zoom 100 % and 300 %; then a program run
+# Desktop program benchmarks: start-up time against a bare Qt window of the same size started
+# in turn with it, resident memory, and processor use while idle, while a program runs on the
+# 10 ms tick and while an error message shows; start-up, memory and key-to-repaint time at
+# zoom 100 % and 300 %; then a program run
 # at full speed: its lines a second against oskel-cli's, and how soon a key stops it. Runs
 # everything under a private Xvfb, so it needs no desktop.
 #
@@ -80,6 +81,7 @@ memory() { awk '/^VmRSS|^VmHWM/ { printf "%s %.1f MB  ", $1, $2 / 1024 }' "/proc
 fresh_state_dir() { mktemp -d "$work/state.XXXX"; }
 
 echo "== Start-up: process start to first mapped window, $repetitions runs each (after one warm-up)"
+# Both programs in turn, so that whatever else the machine does falls on both alike.
 oskel_times=()
 bare_times=()
 for run in $(seq 0 "$repetitions"); do
@@ -94,7 +96,7 @@ oskel_median=$(printf '%s\n' "${oskel_times[@]}" | median)
 bare_median=$(printf '%s\n' "${bare_times[@]}" | median)
 echo "oskel:       ${oskel_times[*]} ms, median $oskel_median ms"
 echo "bare window: ${bare_times[*]} ms, median $bare_median ms"
-awk -v o="$oskel_median" -v b="$bare_median" 'BEGIN { printf "ratio: %.2f (target at most 2)\n", o / b }'
+awk -v o="$oskel_median" -v b="$bare_median" 'BEGIN { printf "ratio: %.2f (target at most 1.5)\n", o / b }'
 
 echo "== Resident memory and processor use"
 # A program that never ends: LBL A, 1, +, GTO A. oskel-cli stores it in the state file.
@@ -144,10 +146,11 @@ awk -v p="$passes" -v s="$run_seconds" \
 # At 10 ms a line a sound run makes over 100 passes here.
 ((passes >= 10)) || echo "WARNING: the program stopped advancing after $passes passes: its figure is an idle one" >&2
 
-echo "== Zoom: start-up, resident memory and key to repaint at 100 % and 300 %"
+echo "== Zoom: start-up beside a bare window of the same size, resident memory and key to repaint at 100 % and 300 %"
 click_repaint=$build_dir/bench/click_repaint
 for zoom in 100 300; do
     zoom_times=()
+    zoom_bare_times=()
     for run in $(seq 0 "$repetitions"); do
         zoom_state=$(fresh_state_dir)
         printf '[frmMain]\nZoom=%s\n' "$zoom" >"$zoom_state/Oskel.ini"
@@ -163,8 +166,16 @@ for zoom in 100 300; do
             echo "zoom $zoom %: $(memory "$started_pid")"
         fi
         stop "$started_pid"
+        start_and_time "$bare_window" $((459 * zoom / 100)) $((289 * zoom / 100))
+        stop "$started_pid"
+        ((run > 0)) && zoom_bare_times+=("$started_ms")
     done
-    echo "zoom $zoom %: start-up ${zoom_times[*]} ms, median $(printf '%s\n' "${zoom_times[@]}" | median) ms"
+    zoom_median=$(printf '%s\n' "${zoom_times[@]}" | median)
+    zoom_bare_median=$(printf '%s\n' "${zoom_bare_times[@]}" | median)
+    echo "zoom $zoom %: start-up ${zoom_times[*]} ms, median $zoom_median ms"
+    echo "zoom $zoom %: bare window $((459 * zoom / 100)) x $((289 * zoom / 100)) ${zoom_bare_times[*]} ms, median $zoom_bare_median ms"
+    awk -v z="$zoom" -v o="$zoom_median" -v b="$zoom_bare_median" \
+        'BEGIN { printf "zoom %s %%: ratio %.2f (target at most 1.5)\n", z, o / b }'
 done
 repaint_floor=$build_dir/bench/repaint_floor
 if [[ -x $click_repaint && -x $repaint_floor ]]; then

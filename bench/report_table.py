@@ -66,10 +66,22 @@ def desktop_table(path):
         text = handle.read()
     rows = [
         ("start to first mapped window, oskel (median)", find(r"^oskel: .*median (\S+ ms)", text),
-         "at most 2 x the bare window"),
+         "at most 1.5 x the bare window"),
         ("start to first mapped window, bare Qt window 459 x 289 (median)",
          find(r"^bare window: .*median (\S+ ms)", text), ""),
-        ("ratio", find(r"^ratio: (\S+)", text), "at most 2"),
+        ("ratio", find(r"^ratio: (\S+)", text), "at most 1.5"),
+    ]
+    for zoom, most in ((100, "40 MB"), (300, "60 MB")):
+        rows += [
+            (f"zoom {zoom} %: start to first mapped window, oskel (median)",
+             find(rf"^zoom {zoom} %: start-up .*median (\S+ ms)", text), ""),
+            (f"zoom {zoom} %: the same, a bare Qt window of its size (median)",
+             find(rf"^zoom {zoom} %: bare window .*median (\S+ ms)", text), ""),
+            (f"zoom {zoom} %: ratio", find(rf"^zoom {zoom} %: ratio (\S+)", text), "at most 1.5"),
+            (f"zoom {zoom} %: resident memory, all three keyboard pictures made",
+             find(rf"^zoom {zoom} %: VmHWM.*VmRSS: (\S+ MB)", text), f"at most {most}"),
+        ]
+    rows += [
         ("resident memory after start", find(r"^after start: .*VmRSS: (\S+ MB)", text), "at most 80 MB"),
         ("resident memory after running a program", find(r"^after running: .*VmRSS: (\S+ MB)", text),
          "at most 80 MB"),
