@@ -4,13 +4,12 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME oskel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "A simulator of a programmable scientific pocket calculator with reverse Polish notation: "
-    "a four-level stack, storage registers, statistics, keystroke programs with labels, "
-    "subroutines and tests, and an eleven-digit seven-segment display. oskel is the desktop "
-    "calculator, oskel-cli the same calculator on the command line.")
+# The long description, in paragraphs of lines that fit 80 columns.
+file(READ ${CMAKE_CURRENT_SOURCE_DIR}/description.txt CPACK_PACKAGE_DESCRIPTION)
 set(CPACK_PACKAGE_CONTACT "The Oskel developers <maintainers@oskel.example.org>")
+# Stripped as Debian's own tools strip, the compiler's .comment and .note sections too.
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/strip_notes.cmake)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)

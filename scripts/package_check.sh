@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# CI: makes the Debian package, installs it with apt as a user would, checks what it installed
-# (both programs from /usr/bin, the window, the desktop entry, the AppStream data, the manual
-# pages), then removes it and checks that nothing is left.
-#   OSKEL_BUILD_DIR   the build directory (default: build)
+# CI: makes the Debian package, checks it with lintian, installs it with apt as a user would,
+# checks what it installed (both programs from /usr/bin, the window, the desktop entry, the
+# AppStream data, the manual pages, the changelog), then removes it and checks that nothing is
+# left.
+#   OSKEL_BUILD_DIR   the package is built in this directory with "-package" appended
+#                     (default: build-package; see scripts/package.sh)
 #   DISPLAY_NUMBER    the private X display for the window (default :93)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,7 +12,7 @@ scripts/setup.sh desktop-file-utils appstream man-db
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 package=$(scripts/package.sh)
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "${OSKEL_BUILD_DIR:-build}/CMakeCache.txt")
+version=$(dpkg-deb -f "$package" Version)
 id=io.github.oskel.Oskel
 
 failures=0
@@ -22,6 +24,22 @@ expect() {  # expect WHAT ACTUAL WANTED
     [ "$2" = "$3" ] || fail "$1: \"$2\", not \"$3\""
 }
 
+# lintian, as a Debian maintainer runs it: every error and warning fails the check, but for
+# the tags listed here, which only a real maintainer's address and a published homepage can
+# settle. Lintian 2.116 (Debian 12) finds none of them in this package today; a tag goes
+# here with its reason, e.g.  "bogus-mail-host"  # the example.org address until a real one.
+lintian_exceptions=()
+lintian_options=(--fail-on none --display-info)
+((${#lintian_exceptions[@]} == 0)) ||
+    lintian_options+=(--suppress-tags "$(IFS=,; echo "${lintian_exceptions[*]}")")
+lintian_report=$(lintian "${lintian_options[@]}" "$package" 2>&1)
+echo "$lintian_report" >&2
+# The hardening and stripping notes are only informational to lintian, but the package's
+# build settles them, and must go on doing so.
+if grep -qE '^[EW]: |hardening-no-|binary-has-unneeded-section' <<<"$lintian_report"; then
+    fail "lintian finds the errors, warnings or hardening notes above"
+fi
+
 apt_get() { DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=120 "$@"; }
 apt_get install -y -qq "$(realpath "$package")" >/dev/null
 removed=0
@@ -30,7 +48,8 @@ trap '((removed)) || apt_get purge -y -qq oskel >/dev/null' EXIT
 # What the package holds.
 for file in /usr/bin/oskel /usr/bin/oskel-cli /usr/share/applications/$id.desktop \
     /usr/share/metainfo/$id.metainfo.xml /usr/share/icons/hicolor/scalable/apps/$id.svg \
-    /usr/share/man/man1/oskel.1.gz /usr/share/man/man1/oskel-cli.1.gz /usr/share/doc/oskel/copyright; do
+    /usr/share/man/man1/oskel.1.gz /usr/share/man/man1/oskel-cli.1.gz /usr/share/doc/oskel/copyright \
+    /usr/share/doc/oskel/changelog.gz; do
     dpkg -L oskel | grep -qx "$file" || fail "the package has no $file"
 done
 for size in 16 24 32 48 64 128 256; do

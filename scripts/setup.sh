@@ -6,7 +6,7 @@ packages=("$@"
           cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
           python3 python3-mpmath clang-format
           qt6-base-dev qt6-svg-dev libgl1-mesa-dev libxcb1-dev pkg-config xvfb xdotool x11-utils imagemagick openbox
-          dbus at-spi2-core python3-pyatspi help2man dpkg-dev file fonts-liberation2)
+          dbus at-spi2-core python3-pyatspi help2man dpkg-dev file fonts-liberation2 lintian)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
