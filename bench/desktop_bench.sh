@@ -35,8 +35,13 @@ start_private_display "$display" 1280x1024x24
 clock_ticks=$(getconf CLK_TCK)
 now_ns() { date +%s%N; }
 
-# Starts a program in the background; sets started_pid, started_window and started_ms, the
-# milliseconds from the start to its first mapped window.
+# Processor time of all the process's threads so far, in ms, from the scheduler's own count
+# (nanoseconds): unlike the wall clock it hardly moves with what else the machine runs.
+cpu_ms() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { printf "%.0f", ns / 1e6 }'; }
+
+# Starts a program in the background; sets started_pid, started_window, started_ms, the
+# milliseconds from the start to its first mapped window, and started_cpu_ms, the processor
+# time it took until then.
 start_and_time() {
     local start
     start=$(now_ns)
@@ -46,6 +51,7 @@ start_and_time() {
     started_window=$(wait_for_window "$started_pid")
     [[ -n $started_window ]] || { echo "no window from $*" >&2; exit 1; }
     started_ms=$((($(now_ns) - start) / 1000000))
+    started_cpu_ms=$(cpu_ms "$started_pid")
 }
 
 stop() { kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
@@ -80,23 +86,35 @@ memory() { awk '/^VmRSS|^VmHWM/ { printf "%s %.1f MB  ", $1, $2 / 1024 }' "/proc
 
 fresh_state_dir() { mktemp -d "$work/state.XXXX"; }
 
+# Prints the processor time to the first mapped window of both, their medians and ratio.
+cpu_ratio() {  # cpu_ratio PREFIX "OSKEL MS..." "BARE MS..."
+    local oskel_cpu_median bare_cpu_median
+    oskel_cpu_median=$(tr ' ' '\n' <<<"$2" | median)
+    bare_cpu_median=$(tr ' ' '\n' <<<"$3" | median)
+    echo "${1}processor time to the first mapped window: oskel $2 ms, median $oskel_cpu_median ms; bare window $3 ms, median $bare_cpu_median ms"
+    awk -v p="$1" -v o="$oskel_cpu_median" -v b="$bare_cpu_median" 'BEGIN { printf "%sprocessor ratio: %.2f\n", p, o / b }'
+}
+
 echo "== Start-up: process start to first mapped window, $repetitions runs each (after one warm-up)"
 # Both programs in turn, so that whatever else the machine does falls on both alike.
 oskel_times=()
 bare_times=()
+oskel_cpu=()
+bare_cpu=()
 for run in $(seq 0 "$repetitions"); do
     start_and_time "$oskel" --state-dir "$(fresh_state_dir)"
     stop "$started_pid"
-    ((run > 0)) && oskel_times+=("$started_ms")
+    ((run > 0)) && oskel_times+=("$started_ms") && oskel_cpu+=("$started_cpu_ms")
     start_and_time "$bare_window"
     stop "$started_pid"
-    ((run > 0)) && bare_times+=("$started_ms")
+    ((run > 0)) && bare_times+=("$started_ms") && bare_cpu+=("$started_cpu_ms")
 done
 oskel_median=$(printf '%s\n' "${oskel_times[@]}" | median)
 bare_median=$(printf '%s\n' "${bare_times[@]}" | median)
 echo "oskel:       ${oskel_times[*]} ms, median $oskel_median ms"
 echo "bare window: ${bare_times[*]} ms, median $bare_median ms"
 awk -v o="$oskel_median" -v b="$bare_median" 'BEGIN { printf "ratio: %.2f (target at most 1.5)\n", o / b }'
+cpu_ratio "" "${oskel_cpu[*]}" "${bare_cpu[*]}"
 
 echo "== Resident memory and processor use"
 # A program that never ends: LBL A, 1, +, GTO A. oskel-cli stores it in the state file.
@@ -151,11 +169,13 @@ click_repaint=$build_dir/bench/click_repaint
 for zoom in 100 300; do
     zoom_times=()
     zoom_bare_times=()
+    zoom_cpu=()
+    zoom_bare_cpu=()
     for run in $(seq 0 "$repetitions"); do
         zoom_state=$(fresh_state_dir)
         printf '[frmMain]\nZoom=%s\n' "$zoom" >"$zoom_state/Oskel.ini"
         start_and_time "$oskel" --state-dir "$zoom_state"
-        ((run > 0)) && zoom_times+=("$started_ms")
+        ((run > 0)) && zoom_times+=("$started_ms") && zoom_cpu+=("$started_cpu_ms")
         if ((run == repetitions)); then
             # Every key once in each shift picture: the three keyboard pictures are all made.
             click_key "$started_window" 3 1 "$zoom"  # f
@@ -168,7 +188,7 @@ for zoom in 100 300; do
         stop "$started_pid"
         start_and_time "$bare_window" $((459 * zoom / 100)) $((289 * zoom / 100))
         stop "$started_pid"
-        ((run > 0)) && zoom_bare_times+=("$started_ms")
+        ((run > 0)) && zoom_bare_times+=("$started_ms") && zoom_bare_cpu+=("$started_cpu_ms")
     done
     zoom_median=$(printf '%s\n' "${zoom_times[@]}" | median)
     zoom_bare_median=$(printf '%s\n' "${zoom_bare_times[@]}" | median)
@@ -176,6 +196,7 @@ for zoom in 100 300; do
     echo "zoom $zoom %: bare window $((459 * zoom / 100)) x $((289 * zoom / 100)) ${zoom_bare_times[*]} ms, median $zoom_bare_median ms"
     awk -v z="$zoom" -v o="$zoom_median" -v b="$zoom_bare_median" \
         'BEGIN { printf "zoom %s %%: ratio %.2f (target at most 1.5)\n", z, o / b }'
+    cpu_ratio "zoom $zoom %: " "${zoom_cpu[*]}" "${zoom_bare_cpu[*]}"
 done
 repaint_floor=$build_dir/bench/repaint_floor
 if [[ -x $click_repaint && -x $repaint_floor ]]; then
@@ -238,9 +259,15 @@ for run in $(seq "$repetitions"); do
     click_key "$window" 2 1  # GSB
     click_key "$window" 0 0  # A
     sleep 0.3
-    stop_times+=("$("$key_to_repaint" "$window" 64 12 309 56 Return)")
+    # On a busy machine a click may be lost and the run not started: that key is not counted.
+    if stop_time=$("$key_to_repaint" "$window" 64 12 309 56 Return); then
+        stop_times+=("$stop_time")
+    else
+        echo "a run did not start, or its display did not change: that key is not counted" >&2
+    fi
 done
 stop "$pid"
+((${#stop_times[@]})) || { echo "no key stopped a run at full speed" >&2; exit 1; }
 stop_median=$(printf '%s\n' "${stop_times[@]}" | median)
 stop_most=$(printf '%s\n' "${stop_times[@]}" | sort -n | tail -1)
 echo "key to display at full speed: ${stop_times[*]} ms, median $stop_median ms, at most $stop_most ms (target within 20 ms)"

@@ -70,6 +70,10 @@ def desktop_table(path):
         ("start to first mapped window, bare Qt window 459 x 289 (median)",
          find(r"^bare window: .*median (\S+ ms)", text), ""),
         ("ratio", find(r"^ratio: (\S+)", text), "at most 1.5"),
+        ("processor time to the first mapped window, oskel and the bare window (medians)",
+         find(r"^processor time to .*oskel .*median (\S+ ms); bare", text) + ", " +
+         find(r"^processor time to .*bare window .*median (\S+ ms)", text), ""),
+        ("processor ratio", find(r"^processor ratio: (\S+)", text), ""),
     ]
     for zoom, most in ((100, "40 MB"), (300, "60 MB")):
         rows += [
@@ -78,6 +82,7 @@ def desktop_table(path):
             (f"zoom {zoom} %: the same, a bare Qt window of its size (median)",
              find(rf"^zoom {zoom} %: bare window .*median (\S+ ms)", text), ""),
             (f"zoom {zoom} %: ratio", find(rf"^zoom {zoom} %: ratio (\S+)", text), "at most 1.5"),
+            (f"zoom {zoom} %: processor ratio", find(rf"^zoom {zoom} %: processor ratio: (\S+)", text), ""),
             (f"zoom {zoom} %: resident memory, all three keyboard pictures made",
              find(rf"^zoom {zoom} %: VmHWM.*VmRSS: (\S+ MB)", text), f"at most {most}"),
         ]
