@@ -154,6 +154,10 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(name);
         if (!display.isEmpty()) environment.insert("DISPLAY", display);
+        // A session's runtime folder, without the display's socket in it (without the folder,
+        // the Wayland library itself complains, outside Qt).
+        QTemporaryDir runtime;
+        environment.insert("XDG_RUNTIME_DIR", runtime.path());
         if (!wayland.isEmpty()) environment.insert("WAYLAND_DISPLAY", wayland);
         oskel.setProcessEnvironment(environment);
         oskel.start(OSKEL_EXECUTABLE, {});
