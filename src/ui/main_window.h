@@ -55,10 +55,22 @@ public:
     bool HiddenToTray() const { return Hidden; }
     // The inspector windows, made when first asked for or shown (nothing of them shows at
     // start), and the About box.
-    TfrmMem& MemoryWindow() { return (CreateToolWindows(), *frmMem); }
-    TfrmRegisters& RegistersWindow() { return (CreateToolWindows(), *frmRegisters); }
-    TfrmProgMem& ProgramWindow() { return (CreateToolWindows(), *frmProgMem); }
-    TfrmTape& TapeWindow() { return (CreateToolWindows(), *frmTape); }
+    TfrmMem& MemoryWindow() {
+        CreateToolWindows();
+        return *frmMem;
+    }
+    TfrmRegisters& RegistersWindow() {
+        CreateToolWindows();
+        return *frmRegisters;
+    }
+    TfrmProgMem& ProgramWindow() {
+        CreateToolWindows();
+        return *frmProgMem;
+    }
+    TfrmTape& TapeWindow() {
+        CreateToolWindows();
+        return *frmTape;
+    }
     ListingDialogs& ListingFiles() const { return *Listings; }
     TfrmAboutR& AboutBox();  // made when first asked for: it costs start-up time
 

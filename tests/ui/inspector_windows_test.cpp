@@ -184,6 +184,24 @@ private slots:
         }
     }
 
+    // None is made on the way to the first paint; made later, a window shows the calculator
+    // as it is then.
+    void WindowsAreMadeWhenFirstShown() {
+        const QTemporaryDir folder;
+        MainWindow main(folder.path());
+        const auto madeWindows = [&main] {
+            const QWidgetList children = main.Window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            return std::count_if(children.begin(), children.end(),
+                                 [](const QWidget* child) { return dynamic_cast<const ToolWindow*>(child); });
+        };
+        QCOMPARE(madeWindows(), 0);
+        main.Press({1, Keycode::Enter, 2, Keycode::Plus});
+        main.Window.PopupMenu1->ShowRegisters1->trigger();
+        QCOMPARE(madeWindows(), 4);
+        QVERIFY(main.Window.RegistersWindow().isVisible());
+        QCOMPARE(Cell(main.Window.RegistersWindow().grdRegs(), 3), "3.000000000E+0");
+    }
+
     // A frame shows its caption whole: each window is at least as wide as its caption needs.
     void WindowsAreWideEnoughForTheirCaptions() {
         const QTemporaryDir folder;
