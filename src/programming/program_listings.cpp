@@ -58,11 +58,6 @@ bool Calculator::PasteListing(std::string_view text) {
             HostRef.ShowMessage("Cannot paste the listing. " + listing.Failure);
             return false;
         }
-        // A clipboard without a single step would only wipe the program.
-        if (listing.Lines.empty()) {
-            HostRef.ShowMessage("The clipboard holds no program listing.");
-            return false;
-        }
         TakeProgram(std::move(listing.Lines), std::string(PastedProgramName));
         return true;
     });
