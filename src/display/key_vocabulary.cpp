@@ -43,7 +43,7 @@ constexpr VocabularyRow Rows[] = {
 };
 // clang-format on
 
-constexpr std::string_view Blanks = " \t";
+constexpr std::string_view Blanks = " \t\r\v\f";
 // The keys whose f labels are the labels A … E.
 constexpr int LabelKeys[] = {11, 12, 13, 14, 15};
 

@@ -39,7 +39,7 @@ std::string_view KeyName(int keycode);
 // case. "g  rad" matches "G RAD", never "GRAD".
 std::string SpellingKey(std::string_view text);
 
-// The words of a text, split at blanks and tabs.
+// The words of a text, split at blanks, tabs and the other white space of a line.
 std::vector<std::string_view> SpellingWords(std::string_view text);
 
 }  // namespace oskel

@@ -70,6 +70,7 @@ bool AppendKeycodes(std::string_view word, std::string& keycodes) {
         const std::size_t end = std::min(word.find('.', start), word.size());
         if (!IsKeycodeToken(word.substr(start, end - start))) return false;
         append(word.substr(start, end - start));
+        if (keycodes.size() > MostKeycodes * 3) return false;  // longer than any step: stop early
         start = end + 1;
     }
     return true;
