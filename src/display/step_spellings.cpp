@@ -59,7 +59,7 @@ StepParts SplitStep(std::string_view keycodes) {
     if (codes.empty()) return step;
     std::size_t keyLength = 1;
     if (codes.size() >= 2 && (codes[0] == "42" || codes[0] == "43")) {
-        step.Shift = codes[0] == "42" ? "f" : "g";
+        step.Shift = KeySpellings(codes[0]).front();  // the f or g printed on the shift key
         keyLength = 2;
     }
     const std::string_view last = codes[keyLength - 1];
