@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "display/mnemonic_table.h"
+#include "display/step_display_table.h"
 #include "engine/keyboard.h"
 #include "engine/keystroke_decoder.h"
 
@@ -203,6 +204,15 @@ TEST(ProgramListing, EveryStepTextTheDecoderTakesComesBackByteForByte) {
     const std::vector<std::string> accepted = AcceptedStepTexts();
     EXPECT_GT(accepted.size(), program.size());
     EXPECT_EQ(RoundTrip(accepted), accepted);
+}
+
+// "001-42.21.11", "001-    11", "001- 44 .3": each step as program mode shows it.
+TEST(ProgramListing, EveryStepAsTheDisplayShowsItReadsBack) {
+    for (const auto& keycodes : ProgramKeycodeStrings()) {
+        const std::string line = "001-" + StepDisplayText(keycodes);
+        const ListingReading reading = ReadListing(line);
+        EXPECT_EQ(reading.Lines, std::vector<std::string>{keycodes}) << line << ": " << reading.Failure;
+    }
 }
 
 TEST(ProgramListing, RandomProgramsComeBackByteForByte) {
