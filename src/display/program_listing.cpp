@@ -70,7 +70,8 @@ bool AppendKeycodes(std::string_view word, std::string& keycodes) {
         const std::size_t end = std::min(word.find('.', start), word.size());
         if (!IsKeycodeToken(word.substr(start, end - start))) return false;
         append(word.substr(start, end - start));
-        if (keycodes.size() > MostKeycodes * 3) return false;  // longer than any step: stop early
+        if (static_cast<std::size_t>(std::ranges::count(keycodes, ' ')) >= MostKeycodes)
+            return false;  // more keycodes than a step has
         start = end + 1;
     }
     return true;

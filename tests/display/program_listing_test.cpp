@@ -174,6 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedListing{"sto.3\n", 1, "Line 1: no program step: \"sto.3\""},
         RefusedListing{"..3\n", 1, "Line 1: no program step: \"..3\""},
         RefusedListing{"42..21\n", 1, "Line 1: no program step: \"42..21\""},
+        RefusedListing{"26 9.66 9.6\n", 1, "Line 1: no program step: \"26 9.66 9.6\""},  // five keys
         RefusedListing{"A\n", 1, "Line 1: no program step: \"A\""},
         RefusedListing{"BSP\n", 1, "Line 1: no program step: \"BSP\""},  // a key, no step
         RefusedListing{"", 0, "The listing holds no program step."},
