@@ -5,6 +5,7 @@
 
 #include "cli/interrupt.h"
 #include "cli/json_report.h"
+#include "display/outside_text.h"
 #include "display/screen_text.h"
 #include "persistence/state_file.h"
 
@@ -12,7 +13,7 @@ namespace oskel::cli {
 
 CliSession::CliSession(const CliOptions& options) : Options(options), InterruptsTaken(InterruptCount()) {
     Host.OnMessageBox = [this](const std::string& text) {
-        std::cerr << text;
+        std::cerr << ShownMessage(text);
         // The message of a state file that could not be written has no room for the reason.
         if (text.starts_with(UnableToWriteText) && Calc->LastFileError())
             std::cerr << " (" << Calc->LastFileError().message() << ')';

@@ -139,14 +139,14 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedListing{std::string_view("36\n4\0"
                                                       "0\n",
                                                       7),
-                                     2, "Line 2: no program step: \"4\""}));
+                                     2, "Line 2: no program step: \"4\\x000\""}));
 
 TEST(ProgramListing, AHugeLineIsRefusedWithoutDelay) {
     std::string line;
     for (int word = 0; word < 200'000; ++word) line += "f ";
     const ListingReading reading = ReadListing("36\n" + line + "\n");
     EXPECT_EQ(reading.FailureLine, 2u);
-    EXPECT_EQ(reading.Failure, "Line 2: no program step: \"" + line.substr(0, 80) + "...\"");
+    EXPECT_EQ(reading.Failure, "Line 2: no program step: \"" + line.substr(0, 300) + "\u2026\"");
 }
 
 TEST(ProgramListing, EveryStepTextTheDecoderTakesComesBackByteForByte) {

@@ -119,6 +119,26 @@ private slots:
         QCOMPARE(seen.Icon, icon);
     }
 
+    // Characters of a file name that would act (a terminal's escape, a right-to-left override)
+    // show escaped: in the box of a failure and as the program's name.
+    void ActingCharactersShowEscaped() {
+        const QString name = QStringLiteral("a\x1b[2J") + QChar(0x202E) + QStringLiteral("gb\tc");
+        const QString shown = QStringLiteral("a\\x1b[2J\\u202egb\\x09c");
+        ProgramWindow machine(Folder->path());
+        ProgramFileDialogs dialogs(machine.Calc, nullptr);
+        QString path = Folder->filePath(name + "/missing.prg");
+        dialogs.SetLoadNameSource(
+            [&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+        const SeenBox seen = SeeBox([&] { dialogs.Loadprogram1Click(); });
+        QVERIFY2(seen.Text.contains(shown + "/missing.prg\""), qPrintable(seen.Text));
+        QVERIFY(!seen.Text.contains(QChar(0x202E)) && !seen.Text.contains(QChar(0x1b)));
+
+        path = Folder->filePath(name + ".prg");
+        WriteFile(path, "1\r\n");
+        dialogs.Loadprogram1Click();
+        QCOMPARE(machine.NameShown(), shown + ".prg");
+    }
+
     // Pasted text is never shown: markup on the clipboard is no number.
     void PastedMarkupIsNoNumber() {
         ProgramWindow machine(Folder->path());
