@@ -1,5 +1,4 @@
 // The commands of the front ends' menus and windows, and the views they read.
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,28 +12,35 @@ namespace oskel {
 
 namespace {
 
-// A number as people copy it: "1234.5", "1,5E3", "-1,234.50" (our own display with its
-// group marks), as a plain text with "." as its radix. Where both marks occur the last one is
-// the radix; a mark that occurs more than once groups digits.
-std::string PlainPastedNumber(std::string_view pasted) {
-    std::string text(TrimmedKeycodes(pasted));  // without the blanks and line ends around it
-    const std::size_t exponent = std::min(text.find_first_of("eE"), text.size());
-    const std::string_view mantissa = std::string_view(text).substr(0, exponent);
-    const auto lastDot = mantissa.rfind('.');
-    const auto lastComma = mantissa.rfind(',');
-    char radix = '.';
-    if (lastComma != std::string_view::npos && (lastDot == std::string_view::npos || lastComma > lastDot) &&
-        std::ranges::count(mantissa, ',') == 1)
-        radix = ',';
-    else if (lastDot != std::string_view::npos && lastComma == std::string_view::npos &&
-             std::ranges::count(mantissa, '.') > 1)
-        radix = ',';  // "1.234.567": dots that group
-    const char group = radix == '.' ? ',' : '.';
+// A pasted text that is one number as people write it: a sign, digits with at most one radix
+// mark ("." or ","), an optional exponent; blanks and line ends around it. Its plain form has
+// "." as its radix. Digit groups ("1,234.5", "1 234") are refused, never guessed.
+std::optional<std::string> PlainPastedNumber(std::string_view pasted) {
+    const std::string_view text = TrimmedKeycodes(pasted);
     std::string plain;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (i < exponent && text[i] == group) continue;
-        plain += text[i] == radix && i < exponent ? '.' : text[i];
+    std::size_t at = 0;
+    const auto take = [&](std::string_view allowed) {
+        const bool taken = at < text.size() && allowed.find(text[at]) != std::string_view::npos;
+        if (taken) plain += text[at++];
+        return taken;
+    };
+    const auto digits = [&] {
+        std::size_t count = 0;
+        while (take("0123456789")) ++count;
+        return count;
+    };
+    take("+-");
+    std::size_t mantissaDigits = digits();
+    if (take(".,")) {
+        plain.back() = '.';
+        mantissaDigits += digits();
     }
+    if (mantissaDigits == 0) return std::nullopt;
+    if (take("eE")) {
+        take("+-");
+        if (digits() == 0) return std::nullopt;
+    }
+    if (at != text.size()) return std::nullopt;
     return plain;
 }
 
@@ -79,15 +85,15 @@ bool Calculator::FormCloseQuery() {
 
 bool Calculator::PasteNumber(std::string_view text) {
     return Guard([&] {
-        const std::string plain = PlainPastedNumber(text);
-        const std::optional<double> number = ReadNumber(plain, '.');
+        const std::optional<std::string> plain = PlainPastedNumber(text);
+        const std::optional<double> number = plain ? ReadNumber(*plain, '.') : std::nullopt;
         if (!number) {
             HostRef.ShowMessage("The clipboard holds no number.");
             return false;
         }
         InterruptForCommand();
         if (OperatingMode == ProgramMode) {
-            KeyInProgram(NumberKeys(plain));
+            KeyInProgram(NumberKeys(*plain));
             return true;
         }
         if (ExponentEntry) EndExponentEntry();
