@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "display/outside_text.h"
+#include "display/tape_line_reader.h"
 #include "engine/calculator.h"
 #include "persistence/file_reader.h"
 #include "persistence/file_writer.h"
@@ -31,14 +33,16 @@ void Calculator::ReadTapeFile() {
     std::error_code missing;
     // No file yet (or no state folder yet): the tape starts empty, without a word.
     if (fs::symlink_status(path, missing).type() == fs::file_type::not_found) return;
-    const FileText file = ReadFileText(path);
-    TapeFileRefused = static_cast<bool>(file.Failure);
+    // Read a block at a time into bounded lines: no tape file costs more than the tape keeps.
+    TapeLineReader reader(PaperTape::MostLines);
+    const std::error_code failure = ReadFileBlocks(path, [&](std::string_view block) { reader.Read(block); });
+    TapeFileRefused = static_cast<bool>(failure);
     if (TapeFileRefused) {
-        HostRef.ShowMessage("Cannot read the tape \"" + path.string() + "\". " + file.Failure.message() +
-                            ". It is left as it is.");
+        HostRef.ShowMessage("Cannot read the tape \"" + ShownOutsideText(path.string()) + "\". " +
+                            failure.message() + ". It is left as it is.");
         return;
     }
-    TapeRoll.Restore(file.Text);
+    TapeRoll.Restore(std::move(reader).Finish());
     HostRef.TapeReset();
 }
 
@@ -47,7 +51,8 @@ void Calculator::WriteTapeFile() {
     if (StateDirectory.empty() || TapeFileRefused || !TapeRoll.Changed()) return;
     const fs::path path = TapeFilePath(StateDirectory);
     if (const std::error_code error = WriteText(path, TapeRoll.Text())) {
-        HostRef.ShowMessage("Cannot write the tape \"" + path.string() + "\". " + error.message());
+        HostRef.ShowMessage("Cannot write the tape \"" + ShownOutsideText(path.string()) + "\". " +
+                            error.message());
         return;
     }
     TapeRoll.MarkSaved();
@@ -57,7 +62,7 @@ bool Calculator::SaveTapeAs(const std::string& path) {
     return Guard([&] {
         FileError = WriteText(path, TapeRoll.Text());
         if (!FileError) return true;
-        HostRef.ShowMessage("Cannot create file \"" + path + "\". " + FileError.message());
+        HostRef.ShowMessage("Cannot create file \"" + ShownOutsideText(path) + "\". " + FileError.message());
         return false;
     });
 }

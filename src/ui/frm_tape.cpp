@@ -8,6 +8,7 @@
 
 #include "engine/calculator_face.h"
 #include "ui/fonts.h"
+#include "ui/plain_text.h"
 #include "ui/qt_host.h"
 #include "ui/zoom.h"
 
@@ -55,8 +56,9 @@ void TfrmTape::ZoomChanged() {
 }
 
 void TfrmTape::ShowWholeTape() {
+    // Lines read from the tape file are text from outside: they show, they never act.
     QStringList lines;
-    for (const std::string& line : Calc.Tape().Lines()) lines << QString::fromStdString(line);
+    for (const std::string& line : Calc.Tape().Lines()) lines << ShownText(line);
     PaperView->setPlainText(lines.join(QLatin1Char('\n')));
     PaperView->verticalScrollBar()->setValue(PaperView->verticalScrollBar()->maximum());
 }
