@@ -18,7 +18,7 @@ std::vector<std::string> ReadInBlocks(const std::vector<std::string>& blocks, st
     return {lines.begin(), lines.end()};
 }
 
-TEST(TapeLineReader, CrLfAndCrLfEachEndALineWhereverTheBlocksBreak) {
+TEST(TapeLineReader, CrAndLfAndCrlfEachEndALineWhereverTheBlocksBreak) {
     struct Case {
         std::vector<std::string> Blocks;
         std::vector<std::string> Lines;

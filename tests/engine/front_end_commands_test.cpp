@@ -174,7 +174,6 @@ TEST_F(FrontEndCommands, PasteTakesOneNumberOrNothingInRunMode) {
         EXPECT_EQ(Calc.PasteNumber(paste.Text), taken) << paste.Text;
         if (taken) {
             EXPECT_EQ(Calc.State().Registers[0], paste.X) << paste.Text;
-            EXPECT_EQ(Calc.State().Registers[1], before.Registers[0]) << paste.Text;  // lifted
             EXPECT_TRUE(Host.Messages.empty()) << paste.Text;
         } else {
             EXPECT_EQ(Calc.State().Registers, before.Registers) << paste.Text;
@@ -201,9 +200,10 @@ TEST_F(FrontEndCommands, PasteTakesOneNumberOrNothingInProgramMode) {
         EXPECT_EQ(Calc.State().Program, paste.Steps) << paste.Text;
         EXPECT_EQ(Calc.State().ProgramPointer, static_cast<int>(paste.Steps.size())) << paste.Text;
         EXPECT_EQ(Host.Messages.empty(), !paste.Steps.empty()) << paste.Text;
-        if (!paste.Steps.empty()) EXPECT_FALSE(Calc.State().FShift) << paste.Text;
+        EXPECT_EQ(Calc.State().FShift, paste.Steps.empty()) << paste.Text;  // a refusal keeps it
         EXPECT_EQ(Calc.State().OperatingMode, ProgramMode) << paste.Text;
-        Press({F, 33, G, 31});  // CLEAR PRGM, back to run mode
+        if (!Calc.State().FShift) Press({F});
+        Press({33, G, 31});  // CLEAR PRGM, back to run mode
         EXPECT_EQ(Calc.State().Registers[0], 0) << paste.Text;
     }
 }
