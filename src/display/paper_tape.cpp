@@ -1,6 +1,6 @@
 #include "display/paper_tape.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "display/tape_line_reader.h"
 
