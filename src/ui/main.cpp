@@ -11,6 +11,7 @@
 #include "ui/app_paths.h"
 #include "ui/command_line.h"
 #include "ui/display_platform.h"
+#include "ui/first_place_slot.h"
 #include "ui/leftover_saves.h"
 #include "ui/main_window.h"
 #include "ui/single_instance.h"
@@ -105,6 +106,8 @@ int main(int argc, char* argv[]) {
     oskel::ui::SingleInstance instance(settings.StateDirectory);
     if (const auto status = LeftToOther(instance.Claim(), settings.StateDirectory)) return *status;
     oskel::ui::RemoveLeftoverSaves(settings.StateDirectory);
+    const oskel::ui::FirstPlaceSlot placeSlot(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    settings.PlaceSlot = placeSlot.Number();
 
     // The main window creates the inspector windows after itself.
     oskel::ui::TfrmMain frmMain(settings);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QSizeF>
+#include <QWidget>
+
+#include "ui/zoom.h"
+
+namespace oskel::ui {
+
+// A window's size in the calculator's units: the size it was given at one zoom, shown at any
+// other. Kept apart from the size shown, so that neither a zoom's minimum nor its rounding
+// stays once the zoom goes back.
+class ZoomedSize {
+public:
+    // The window's size at percent, when it is no longer the one last shown: the user's or
+    // the placement file's. Asked before the zoom changes.
+    void Note(const QWidget& window, int percent) {
+        if (window.size() != LastShown) At100 = QSizeF(window.size()) / ZoomScale(percent);
+    }
+    // Resizes the window to its size at percent, at least what its layout needs; nothing
+    // while it has no size of its own yet.
+    void Show(QWidget& window, int percent) {
+        if (At100.isEmpty()) return;
+        window.resize((At100 * ZoomScale(percent)).toSize().expandedTo(window.minimumSizeHint()));
+        LastShown = window.size();
+    }
+
+private:
+    QSizeF At100;
+    QSize LastShown;
+};
+
+}  // namespace oskel::ui
