@@ -171,7 +171,8 @@ void TfrmMain::PlaceNewToolWindows() {
     const QRect area = AreaHoldingMost(main, ScreenAreas());
     for (QWidget* window : std::as_const(Unplaced)) {
         if (window->isVisible()) continue;
-        window->adjustSize();
+        // A window of fixed size takes it now; the others have their own size.
+        if (window->minimumSize() == window->maximumSize()) window->adjustSize();
         QPoint wanted(main.right() + Gap, main.top());
         if (window == frmMem) wanted.ry() += FrameHeight(*frmRegisters) + Gap;
         if (window == frmProgMem) wanted.setX(main.left() - Gap - window->frameGeometry().width());
@@ -465,6 +466,10 @@ void TfrmMain::FollowCheck(const ToolWindowEntry& entry) {
     }
     entry.Window->showNormal();
     entry.Window->raise();
+    // Its frame is known now: wholly on the screen.
+    const QRect frame = entry.Window->frameGeometry();
+    if (const QRect area = AreaHoldingMost(frameGeometry(), ScreenAreas()); !area.isEmpty() && !area.contains(frame))
+        entry.Window->move(OffCalculator(frame, frameGeometry(), area).topLeft());
 }
 
 void TfrmMain::ShowTape1Click() {

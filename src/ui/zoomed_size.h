@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QScreen>
 #include <QSizeF>
+#include <QStyle>
 #include <QWidget>
 
 #include "ui/zoom.h"
@@ -17,11 +19,15 @@ public:
     void Note(const QWidget& window, int percent) {
         if (window.size() != LastShown) At100 = QSizeF(window.size()) / ZoomScale(percent);
     }
-    // Resizes the window to its size at percent, at least what its layout needs; nothing
-    // while it has no size of its own yet.
+    // Resizes the window to its size at percent, within its screen and at least what its
+    // layout needs; nothing while it has no size of its own yet.
     void Show(QWidget& window, int percent) {
         if (At100.isEmpty()) return;
-        window.resize((At100 * ZoomScale(percent)).toSize().expandedTo(window.minimumSizeHint()));
+        QSize size = (At100 * ZoomScale(percent)).toSize();
+        if (const QScreen* screen = window.screen())
+            size = size.boundedTo(screen->availableGeometry().size() -
+                                  QSize(0, 2 * window.style()->pixelMetric(QStyle::PM_TitleBarHeight)));
+        window.resize(size.expandedTo(window.minimumSizeHint()));
         LastShown = window.size();
     }
 
