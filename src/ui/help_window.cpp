@@ -45,15 +45,10 @@ QToolButton* NavigationButton(const QString& text, QWidget* parent) {
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      Contents(new QTreeWidget),
-      Browser(new HelpBrowser),
-      Splitter(new QSplitter),
-      FontAt100(font()) {
+    : QWidget(parent, Qt::Window), Contents(new QTreeWidget), Browser(new HelpBrowser) {
     setWindowTitle(QStringLiteral("OskelW help"));
     setObjectName(QStringLiteral("HelpWindow"));
     resize(980, 660);
-    ChosenSize.Note(*this, NormalZoom);
 
     Contents->setHeaderHidden(true);
     Contents->setObjectName(QStringLiteral("Contents"));
@@ -77,15 +72,16 @@ HelpWindow::HelpWindow(QWidget* parent)
     toolbar->addWidget(home);
     toolbar->addStretch();
 
-    Splitter->addWidget(Contents);
-    Splitter->addWidget(Browser);
-    Splitter->setStretchFactor(1, 1);
-    Splitter->setSizes({240, 740});
+    auto* splitter = new QSplitter;
+    splitter->addWidget(Contents);
+    splitter->addWidget(Browser);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({240, 740});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 4, 6, 6);
     layout->addLayout(toolbar);
-    layout->addWidget(Splitter);
+    layout->addWidget(splitter);
 
     connect(Contents, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         if (const QUrl page = item->data(0, PageRole).toUrl(); page.isValid()) Open(page);
@@ -113,23 +109,6 @@ void HelpWindow::ShowContext(int context) {
 
 QUrl HelpWindow::CurrentPage() const {
     return Browser->source();
-}
-
-void HelpWindow::SetZoom(int percent) {
-    if (percent == ZoomPercent) return;
-    ChosenSize.Note(*this, ZoomPercent);
-    const qreal growth = ZoomScale(percent) / ZoomScale(ZoomPercent);
-    ZoomPercent = percent;
-    QFont zoomed = FontAt100;
-    if (FontAt100.pixelSize() > 0)
-        zoomed.setPixelSize(Zoomed(FontAt100.pixelSize(), percent));
-    else
-        zoomed.setPointSizeF(FontAt100.pointSizeF() * ZoomScale(percent));
-    setFont(zoomed);
-    QList<int> sizes = Splitter->sizes();
-    for (int& size : sizes) size = qRound(size * growth);
-    ChosenSize.Show(*this, percent);
-    Splitter->setSizes(sizes);
 }
 
 void HelpWindow::BuildContents() {

@@ -3,9 +3,6 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "ui/zoomed_size.h"
-
-class QSplitter;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -33,10 +30,6 @@ public:
     // The page on view.
     QUrl CurrentPage() const;
 
-    // Shows the pages and the contents at the calculator's zoom percent; the window's size,
-    // its own or the one the user chose, is in the calculator's units.
-    void SetZoom(int percent);
-
 signals:
     void Closed();
 
@@ -52,10 +45,6 @@ private:
 
     QTreeWidget* Contents;
     HelpBrowser* Browser;
-    QSplitter* Splitter;
-    QFont FontAt100;
-    int ZoomPercent = NormalZoom;
-    ZoomedSize ChosenSize;
 };
 
 }  // namespace oskel::ui

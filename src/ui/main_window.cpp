@@ -308,7 +308,6 @@ void TfrmMain::ApplyZoom(int percent) {
     if (frmMem != nullptr)
         for (const ToolWindowEntry& entry : ToolWindows()) entry.Window->SetZoom(percent);
     if (frmAboutR != nullptr) frmAboutR->SetZoom(percent);
-    if (HelpViewer != nullptr) HelpViewer->SetZoom(percent);
     update();
 }
 
@@ -468,7 +467,8 @@ void TfrmMain::FollowCheck(const ToolWindowEntry& entry) {
     entry.Window->raise();
     // Its frame is known now: wholly on the screen.
     const QRect frame = entry.Window->frameGeometry();
-    if (const QRect area = AreaHoldingMost(frameGeometry(), ScreenAreas()); !area.isEmpty() && !area.contains(frame))
+    if (const QRect area = AreaHoldingMost(frameGeometry(), ScreenAreas());
+        !area.isEmpty() && !area.contains(frame))
         entry.Window->move(OffCalculator(frame, frameGeometry(), area).topLeft());
 }
 
@@ -531,19 +531,18 @@ void TfrmMain::OskelWhelp1Click() {
 }
 
 // The help opens beside the calculator, on the side with more room, narrowed to that room
-// when it leaves enough for a page, and always on the calculator's screen.
+// when it leaves enough for a page, and always on the calculator's screen. Its pages keep
+// their own type sizes at every zoom.
 void TfrmMain::PlaceHelpBeside() {
     HelpWindow& help = Help();
     if (help.isVisible()) return;
     constexpr int Gap = 8;
     constexpr int NarrowestHelp = 560;
-    help.SetZoom(ZoomPercent);
     const QRect main = frameGeometry();
     const QRect area = AreaHoldingMost(main, ScreenAreas());
     if (area.isEmpty()) return;
     const QSize frame(help.frameGeometry().width() - help.width(), FrameHeight(help) - help.height());
-    const QRect place =
-        BesideCalculator(help.size() + frame, main, area, Gap, oskel::ui::Zoomed(NarrowestHelp, ZoomPercent));
+    const QRect place = BesideCalculator(help.size() + frame, main, area, Gap, NarrowestHelp);
     if (place.size() - frame != help.size()) help.resize(place.size() - frame);
     help.move(place.topLeft());
 }

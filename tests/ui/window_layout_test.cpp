@@ -42,7 +42,8 @@ QSize FrameAt(const Inspector& window, int percent) {
 QList<QRect> PlacesAround(const QRect& calculator) {
     const QSize registers = FrameAt(Inspectors[0], 100);
     return {QRect(QPoint(calculator.right() + 1, calculator.top()), registers),
-            QRect(QPoint(calculator.right() + 1, calculator.top() + registers.height() + 8), FrameAt(Inspectors[1], 100)),
+            QRect(QPoint(calculator.right() + 1, calculator.top() + registers.height() + 8),
+                  FrameAt(Inspectors[1], 100)),
             QRect(QPoint(calculator.left() - 8 - FrameAt(Inspectors[2], 100).width(), calculator.top()),
                   FrameAt(Inspectors[2], 100)),
             QRect(QPoint(calculator.left(), calculator.bottom() + 9), FrameAt(Inspectors[3], 100))};
@@ -61,14 +62,17 @@ GroupPlaces Zoom(const QRect& calculator, const QList<QRect>& windows, int perce
     QList<GroupWindow> group;
     // A window taller than the screen scrolls instead.
     for (qsizetype i = 0; i < windows.size(); ++i)
-        group.append({windows[i], FrameAt(Inspectors[i], percent).boundedTo(QSize(area.width(), area.height())), true});
-    return ArrangedGroup(calculator, Zoomed(CalculatorAt100, FittingZoom(percent, CalculatorAt100, area)), group,
-                         area);
+        group.append({windows[i],
+                      FrameAt(Inspectors[i], percent).boundedTo(QSize(area.width(), area.height())), true});
+    return ArrangedGroup(calculator, Zoomed(CalculatorAt100, FittingZoom(percent, CalculatorAt100, area)),
+                         group, area);
 }
 
 bool RoomBeside(const QRect& window, const QRect& calculator, const QRect& area) {
-    return area.right() - calculator.right() >= window.width() || calculator.left() - area.left() >= window.width() ||
-           area.bottom() - calculator.bottom() >= window.height() || calculator.top() - area.top() >= window.height();
+    return area.right() - calculator.right() >= window.width() ||
+           calculator.left() - area.left() >= window.width() ||
+           area.bottom() - calculator.bottom() >= window.height() ||
+           calculator.top() - area.top() >= window.height();
 }
 
 }  // namespace
@@ -95,7 +99,8 @@ private slots:
             {"desktop, kept place bottom right, keys", desktop, {1400, 850}, Way::Keys},
             {"desktop, kept place bottom right, start", desktop, {1400, 850}, Way::Start},
         };
-        for (const Case& c : cases) QTest::newRow(c.Name) << c.Area << c.Calculator << static_cast<int>(c.Reached);
+        for (const Case& c : cases)
+            QTest::newRow(c.Name) << c.Area << c.Calculator << static_cast<int>(c.Reached);
     }
     // Every window on the screen whole, none over the calculator where a side has room for it,
     // the calculator as large as the screen allows, and snapped windows still snapped.
@@ -103,16 +108,18 @@ private slots:
         QFETCH(const QRect, area);
         QFETCH(const QPoint, calculator);
         QFETCH(const int, way);
-        GroupPlaces places{QRect(calculator, CalculatorAt100), PlacesAround(QRect(calculator, CalculatorAt100))};
-        const QList<int> steps = static_cast<Way>(way) == Way::Keys ? QList<int>{125, 150, 200, 250, 300}
-                                                                     : QList<int>{300};
+        GroupPlaces places{QRect(calculator, CalculatorAt100),
+                           PlacesAround(QRect(calculator, CalculatorAt100))};
+        const QList<int> steps =
+            static_cast<Way>(way) == Way::Keys ? QList<int>{125, 150, 200, 250, 300} : QList<int>{300};
         for (const int percent : steps) places = Zoom(places.Calculator, places.Windows, percent, area);
         if (static_cast<Way>(way) == Way::Start) {
             // Started at a zoom kept from a larger screen, the calculator placed by the file.
             const QRect kept(calculator, Zoomed(CalculatorAt100, 300));
             QList<QRect> windows = PlacesAround(QRect(calculator, CalculatorAt100));
             for (qsizetype i = 0; i < windows.size(); ++i)
-                windows[i] = FollowingFrame(windows[i], FrameAt(Inspectors[i], 300), QRect(calculator, CalculatorAt100), kept);
+                windows[i] = FollowingFrame(windows[i], FrameAt(Inspectors[i], 300),
+                                            QRect(calculator, CalculatorAt100), kept);
             QCOMPARE(Zoom(kept, windows, 300, area).Calculator, places.Calculator);
         }
         const int zoom = FittingZoom(300, CalculatorAt100, area);
@@ -132,7 +139,8 @@ private slots:
         // And back to 100 %: the windows come back against the calculator as they were.
         const GroupPlaces back = Zoom(places.Calculator, places.Windows, 100, area);
         QCOMPARE(back.Calculator.size(), CalculatorAt100);
-        for (qsizetype i = 0; i < back.Windows.size(); ++i) QVERIFY2(area.contains(back.Windows[i]), Inspectors[i].Name);
+        for (qsizetype i = 0; i < back.Windows.size(); ++i)
+            QVERIFY2(area.contains(back.Windows[i]), Inspectors[i].Name);
     }
 
     void LargestZoomThatFits() {
@@ -181,9 +189,10 @@ private slots:
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         QFile ini(folder.filePath(QStringLiteral("Oskel.ini")));
         QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write(placementFile ? "[frmMain]\nLeft=400\nTop=250\nZoom=300\n[frmRegisters]\nLeft=1777\nTop=250\n"
-                                  "[frmTape]\nLeft=400\nTop=1117\nWidth=690\nHeight=780\n"
-                                : "[frmMain]\nZoom=300\n");
+        ini.write(placementFile
+                      ? "[frmMain]\nLeft=400\nTop=250\nZoom=300\n[frmRegisters]\nLeft=1777\nTop=250\n"
+                        "[frmTape]\nLeft=400\nTop=1117\nWidth=690\nHeight=780\n"
+                      : "[frmMain]\nZoom=300\n");
         ini.close();
         StartedWindow started(folder.path());
         TfrmMain& main = started.Window;
@@ -195,8 +204,9 @@ private slots:
             item->trigger();
             QCoreApplication::processEvents();
         }
-        for (const QWidget* window : {static_cast<QWidget*>(&main.RegistersWindow()), static_cast<QWidget*>(&main.MemoryWindow()),
-                                      static_cast<QWidget*>(&main.ProgramWindow()), static_cast<QWidget*>(&main.TapeWindow())}) {
+        for (const QWidget* window :
+             {static_cast<QWidget*>(&main.RegistersWindow()), static_cast<QWidget*>(&main.MemoryWindow()),
+              static_cast<QWidget*>(&main.ProgramWindow()), static_cast<QWidget*>(&main.TapeWindow())}) {
             const QRect frame = window->frameGeometry();
             QVERIFY2(area.contains(frame), qPrintable(window->windowTitle()));
             if (RoomBeside(frame, main.frameGeometry(), area))
@@ -205,8 +215,8 @@ private slots:
 
         main.SetZoom(100);
         const QPlainTextEdit& paper = main.TapeWindow().Paper();
-        QVERIFY2(paper.viewport()->width() >=
-                     paper.fontMetrics().horizontalAdvance(QString(static_cast<qsizetype>(PaperTape::Width), u'0')),
+        QVERIFY2(paper.viewport()->width() >= paper.fontMetrics().horizontalAdvance(
+                                                  QString(static_cast<qsizetype>(PaperTape::Width), u'0')),
                  "the tape's columns are cut");
         // Its size at 100 %, the file's 690 pixels at 300 % included.
         QCOMPARE(main.TapeWindow().width(), std::max(230, main.TapeWindow().minimumSizeHint().width()));
