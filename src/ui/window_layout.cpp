@@ -116,8 +116,14 @@ GroupPlaces ArrangedGroup(const QRect& calculatorBefore, QSize calculatorSize,
     shift += InsideArea(places.Calculator.translated(shift), area).topLeft() -
              places.Calculator.translated(shift).topLeft();
     places.Calculator.translate(shift);
-    for (QRect& frame : places.Windows)
-        frame = OffCalculator(frame.translated(shift), places.Calculator, area);
+    // A window the change leaves where it was stays there, over the calculator or not: the user
+    // put it there.
+    for (qsizetype i = 0; i < places.Windows.size(); ++i) {
+        QRect& frame = places.Windows[i];
+        frame.translate(shift);
+        frame = frame == windows[i].Before ? InsideArea(frame, area)
+                                           : OffCalculator(frame, places.Calculator, area);
+    }
     return places;
 }
 

@@ -45,7 +45,7 @@ struct GroupPlaces {
 
 // The calculator grown from its top left corner to calculatorSize and the windows following
 // it, the shown ones brought onto the area together with it; then the calculator wholly on
-// the area and every window too, none over the calculator where a side has room for it.
+// the area and every window too, none that moved over the calculator where a side has room.
 GroupPlaces ArrangedGroup(const QRect& calculatorBefore, QSize calculatorSize,
                           const QList<GroupWindow>& windows, const QRect& area);
 
