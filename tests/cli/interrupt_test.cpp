@@ -79,7 +79,7 @@ TEST_P(Terminated, WhileWaitingForKeysWritesTheStateAndTheTape) {
     ASSERT_TRUE(cli.WaitForOutput("+\t", output)) << output;
     cli.Signal(GetParam().Signal);
     EXPECT_EQ(cli.Finish(output), 0) << output;
-    EXPECT_NE(StateFile().find("X=5"), std::string::npos) << StateFile();
+    EXPECT_NE(StateFile().find("Reg0=5"), std::string::npos) << StateFile();
     EXPECT_NE(TapeFile().find("+"), std::string::npos) << TapeFile();
 }
 
