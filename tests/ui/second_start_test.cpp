@@ -106,7 +106,7 @@ private slots:
         const std::filesystem::path socket(
             QFile::encodeName(SingleInstance::ServerName(StateDir())).toStdString());
         QVERIFY(system::MayConnect(socket, ::getuid()));
-        QVERIFY(!socket.string().starts_with("/tmp/"));
+        QVERIFY(socket.parent_path() != std::filesystem::temp_directory_path());
     }
 
     // oskel-cli holds the folder without listening: the window does not start on it.
@@ -127,7 +127,7 @@ private slots:
         SingleInstance first(StateDir());
         QCOMPARE(first.Claim(), SingleInstance::Outcome::Unguarded);
         QVERIFY2(first.UnguardedWarning().endsWith(
-                     "(Is a directory): a second calculator on this folder is not prevented."),
+                     "/oskel.lock: Is a directory): a second calculator on this folder is not prevented."),
                  qPrintable(first.UnguardedWarning()));
         SingleInstance second(StateDir());
         QCOMPARE(second.Claim(), SingleInstance::Outcome::Unguarded);
