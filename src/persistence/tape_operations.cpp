@@ -5,14 +5,13 @@
 #include "engine/calculator.h"
 #include "persistence/file_reader.h"
 #include "persistence/file_writer.h"
+#include "persistence/state_folder.h"
 
 namespace oskel {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::string_view TapeFileName = "Oskel-tape.txt";
 
 fs::path TapeFilePath(const std::string& directory) {
     return fs::path(directory) / TapeFileName;
@@ -32,8 +31,8 @@ void Calculator::ReadTapeFile() {
     // No file yet (or no state folder yet): the tape starts empty, without a word.
     if (fs::symlink_status(path, missing).type() == fs::file_type::not_found) return;
     const FileText file = ReadFileText(path);
-    TapeFileRefused = static_cast<bool>(file.Failure);
-    if (TapeFileRefused) {
+    TapeFileRefusal = file.Failure;
+    if (TapeFileRefusal) {
         HostRef.ShowMessage("Cannot read the tape \"" + path.string() + "\". " + file.Failure.message() +
                             ". It is left as it is.");
         return;
@@ -42,12 +41,16 @@ void Calculator::ReadTapeFile() {
     HostRef.TapeReset();
 }
 
-// Written only when the tape changed, and never over a file that could not be read.
+// Written only when the tape changed, and never over a file that could not be read. Either
+// failure is left in FileError, though the state file was written.
 void Calculator::WriteTapeFile() {
-    if (StateDirectory.empty() || TapeFileRefused || !TapeRoll.Changed()) return;
+    if (StateDirectory.empty()) return;
+    FileError = TapeFileRefusal;
+    if (TapeFileRefusal || !TapeRoll.Changed()) return;
     const fs::path path = TapeFilePath(StateDirectory);
-    if (const std::error_code error = WriteText(path, TapeRoll.Text())) {
-        HostRef.ShowMessage("Cannot write the tape \"" + path.string() + "\". " + error.message());
+    FileError = WriteText(path, TapeRoll.Text());
+    if (FileError) {
+        HostRef.ShowMessage("Cannot write the tape \"" + path.string() + "\". " + FileError.message());
         return;
     }
     TapeRoll.MarkSaved();

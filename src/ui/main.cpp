@@ -124,6 +124,9 @@ int main(int argc, char* argv[]) {
     std::atexit(SaveStateAtExit);
 
     frmMain.Start();
+    // A folder that cannot be locked is used all the same; the user is told once.
+    if (const QString warning = instance.UnguardedWarning(); !warning.isEmpty())
+        frmMain.GetHost().ShowMessage(warning.toStdString());
     const int status = QApplication::exec();
     WindowToSaveAtExit = nullptr;
     return status;
