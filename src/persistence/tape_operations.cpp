@@ -7,14 +7,13 @@
 #include "engine/calculator.h"
 #include "persistence/file_reader.h"
 #include "persistence/file_writer.h"
+#include "persistence/state_folder.h"
 
 namespace oskel {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::string_view TapeFileName = "Oskel-tape.txt";
 
 fs::path TapeFilePath(const std::string& directory) {
     return fs::path(directory) / TapeFileName;
@@ -35,24 +34,27 @@ void Calculator::ReadTapeFile() {
     if (fs::symlink_status(path, missing).type() == fs::file_type::not_found) return;
     // Read a block at a time into bounded lines: no tape file costs more than the tape keeps.
     TapeLineReader reader(PaperTape::MostLines);
-    const std::error_code failure = ReadFileBlocks(path, [&](std::string_view block) { reader.Read(block); });
-    TapeFileRefused = static_cast<bool>(failure);
-    if (TapeFileRefused) {
+    TapeFileRefusal = ReadFileBlocks(path, [&](std::string_view block) { reader.Read(block); });
+    if (TapeFileRefusal) {
         HostRef.ShowMessage("Cannot read the tape \"" + ShownOutsideText(path.string()) + "\". " +
-                            failure.message() + ". It is left as it is.");
+                            TapeFileRefusal.message() + ". It is left as it is.");
         return;
     }
     TapeRoll.Restore(std::move(reader).Finish());
     HostRef.TapeReset();
 }
 
-// Written only when the tape changed, and never over a file that could not be read.
+// Written only when the tape changed, and never over a file that could not be read. Either
+// failure is left in FileError, though the state file was written.
 void Calculator::WriteTapeFile() {
-    if (StateDirectory.empty() || TapeFileRefused || !TapeRoll.Changed()) return;
+    if (StateDirectory.empty()) return;
+    FileError = TapeFileRefusal;
+    if (TapeFileRefusal || !TapeRoll.Changed()) return;
     const fs::path path = TapeFilePath(StateDirectory);
-    if (const std::error_code error = WriteText(path, TapeRoll.Text())) {
+    FileError = WriteText(path, TapeRoll.Text());
+    if (FileError) {
         HostRef.ShowMessage("Cannot write the tape \"" + ShownOutsideText(path.string()) + "\". " +
-                            error.message());
+                            FileError.message());
         return;
     }
     TapeRoll.MarkSaved();
