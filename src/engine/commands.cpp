@@ -12,11 +12,9 @@ namespace oskel {
 
 namespace {
 
-// A pasted text that is one number as people write it: a sign, digits with at most one radix
-// mark ("." or ","), an optional exponent; blanks and line ends around it. Its plain form has
-// "." as its radix. Digit groups ("1,234.5", "1 234") are refused, never guessed.
-std::optional<std::string> PlainPastedNumber(std::string_view pasted) {
-    const std::string_view text = TrimmedKeycodes(pasted);
+// A text that is one number as people write it: a sign, digits with at most one radix mark
+// ("." or ","), an optional exponent. Its plain form has "." as its radix.
+std::optional<std::string> PlainNumber(std::string_view text) {
     std::string plain;
     std::size_t at = 0;
     const auto take = [&](std::string_view allowed) {
@@ -42,6 +40,37 @@ std::optional<std::string> PlainPastedNumber(std::string_view pasted) {
     }
     if (at != text.size()) return std::nullopt;
     return plain;
+}
+
+// The calculator's own copy of a number of 1,000 or more, its digits grouped by threes
+// ("-1,234.5000"; "-1.234,5000" with the comma as radix), without its group marks. Taken only whole, with its
+// radix mark, so Copy then Paste gives the number back while "1,234" or "1.234.5" are never guessed at.
+std::optional<std::string> WithoutGroupMarks(std::string_view text, char radixMark, char groupMark) {
+    const std::size_t radix = text.find(radixMark);
+    if (radix == std::string_view::npos || text.find(groupMark) >= radix) return std::nullopt;
+    const std::size_t sign = text.starts_with('-') || text.starts_with('+') ? 1 : 0;
+    std::string plain(text.substr(0, sign));
+    std::string_view whole = text.substr(sign, radix - sign);
+    for (std::size_t group = 0;; ++group) {
+        const std::size_t mark = whole.find(groupMark);
+        const std::string_view digits = whole.substr(0, mark);
+        const bool fits = group == 0 ? !digits.empty() && digits.size() <= 3 : digits.size() == 3;
+        if (!fits) return std::nullopt;
+        plain += digits;
+        if (mark == std::string_view::npos) break;
+        whole.remove_prefix(mark + 1);
+    }
+    plain += text.substr(radix);
+    return plain;
+}
+
+// A pasted text, blanks and line ends around it, that is one number: as people write it, or
+// as the calculator copied it. Anything else is refused, never guessed.
+std::optional<std::string> PlainPastedNumber(std::string_view pasted, char radixMark, char groupMark) {
+    const std::string_view text = TrimmedKeycodes(pasted);
+    if (auto plain = PlainNumber(text)) return plain;
+    const std::optional<std::string> ungrouped = WithoutGroupMarks(text, radixMark, groupMark);
+    return ungrouped ? PlainNumber(*ungrouped) : std::nullopt;
 }
 
 // The keys that key a plain number text in: digits and radix, CHS for a negative mantissa,
@@ -85,7 +114,7 @@ bool Calculator::FormCloseQuery() {
 
 bool Calculator::PasteNumber(std::string_view text) {
     return Guard([&] {
-        const std::optional<std::string> plain = PlainPastedNumber(text);
+        const std::optional<std::string> plain = PlainPastedNumber(text, RadixMark, GroupMark);
         const std::optional<double> number = plain ? ReadNumber(*plain, '.') : std::nullopt;
         if (!number) {
             HostRef.ShowMessage("The clipboard holds no number.");

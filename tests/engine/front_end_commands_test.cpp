@@ -150,7 +150,12 @@ const PasteCase PasteCases[] = {
     {"1.234.5", 0, {}},
     {"1..5", 0, {}},
     {"1e3e3", 0, {}},
-    {"1,234.5", 0, {}},
+    {"1,234.5", 1234.5, {"1", "2", "3", "4", "48", "5"}},
+    {"-12,345,678.", -12345678, {"1", "2", "3", "4", "5", "6", "7", "8", "48", "16"}},
+    {"1,234", 0, {}},
+    {"12,34.5", 0, {}},
+    {"1234,567.5", 0, {}},
+    {"1,234.5,6", 0, {}},
     {"1.234,5", 0, {}},
     {"1 234", 0, {}},
     {"1.234.567", 0, {}},
@@ -206,6 +211,21 @@ TEST_F(FrontEndCommands, PasteTakesOneNumberOrNothingInProgramMode) {
         Press({33, G, 31});  // CLEAR PRGM, back to run mode
         EXPECT_EQ(Calc.State().Registers[0], 0) << paste.Text;
     }
+}
+
+// What Copy put on the clipboard pastes back as the number shown, group marks and all, with
+// either radix mark; the other mark's grouping is no number then.
+TEST_F(FrontEndCommands, CopiedDisplayPastesBack) {
+    Press({1, 2, 3, 4, 5, 6, Radix, 5, 16, F, 7, 2});
+    for (const bool comma : {false, true}) {
+        if (comma) Calc.RadixmarkComma1Click();
+        Calc.Copytoclipboard1Click();
+        EXPECT_EQ(Host.Clipboard, comma ? "-123.456,50" : "-123,456.50");
+        Press({G, 35});  // CLx
+        EXPECT_TRUE(Calc.PasteNumber(Host.Clipboard)) << Host.Clipboard;
+        EXPECT_EQ(Calc.State().Registers[0], -123456.5) << Host.Clipboard;
+    }
+    EXPECT_FALSE(Calc.PasteNumber("-123,456.50"));
 }
 
 TEST_F(FrontEndCommands, OnHidesOnlyWithTheSlashS) {
