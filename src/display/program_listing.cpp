@@ -8,6 +8,7 @@
 
 #include "display/key_vocabulary.h"
 #include "display/mnemonic_table.h"
+#include "display/outside_text.h"
 #include "display/step_display_table.h"
 #include "display/step_spellings.h"
 #include "engine/keystroke_decoder.h"
@@ -165,16 +166,9 @@ NumberedLine SplitStepNumber(std::string_view line) {
     return {step, line.substr(digits + (dash ? 1 : 0))};
 }
 
-// The line as the refusal shows it: up to a NUL, which no message can show, and cut short
-// where it would not fit a message box.
+// The line as the refusal shows it: escaped and cut as any text from outside.
 std::string Quoted(std::string_view line) {
-    constexpr std::size_t MostShown = 80;
-    const std::string_view shown = Trimmed(line.substr(0, line.find('\0')));
-    if (shown.size() <= MostShown) return "\"" + std::string(shown) + "\"";
-    std::size_t cut = MostShown;
-    while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80)
-        --cut;  // not inside a UTF-8 letter
-    return "\"" + std::string(shown.substr(0, cut)) + "...\"";
+    return "\"" + ShownOutsideText(Trimmed(line)) + "\"";
 }
 
 // Calls function with each line, a line ended by LF, CR or CRLF, until it returns false.

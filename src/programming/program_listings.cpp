@@ -1,6 +1,7 @@
 // Program listings: export to a file, import from a file or a pasted text.
 #include <filesystem>
 
+#include "display/outside_text.h"
 #include "display/program_listing.h"
 #include "engine/calculator.h"
 #include "persistence/file_reader.h"

@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedListing{std::string_view("36\n4\0"
                                         "0\n",
                                         7),
-                       2, "Line 2: no program step: \"4\""},
+                       2, "Line 2: no program step: \"4\\x000\""},
         RefusedListing{"36\n\n002- x<>y\n", 3, "Line 3: \"x<>y\" is ambiguous: x⇄y (34) or f x≠y (42 30)"},
         RefusedListing{"X<>Y\n", 1, "Line 1: \"X<>Y\" is ambiguous: x⇄y (34) or f x≠y (42 30)"},
         RefusedListing{"36\n43 x<>y\n", 2, "Line 2: no program step: \"43 x<>y\""},
@@ -194,7 +194,7 @@ TEST(ProgramListing, AHugeLineIsRefusedWithoutDelay) {
     for (int word = 0; word < 200'000; ++word) line += "f ";
     const ListingReading reading = ReadListing("36\n" + line + "\n");
     EXPECT_EQ(reading.FailureLine, 2u);
-    EXPECT_EQ(reading.Failure, "Line 2: no program step: \"" + line.substr(0, 80) + "...\"");
+    EXPECT_EQ(reading.Failure, "Line 2: no program step: \"" + line.substr(0, 300) + "\u2026\"");
 }
 
 TEST(ProgramListing, EveryStepTextTheDecoderTakesComesBackByteForByte) {
