@@ -5,8 +5,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-fuzz"
-all_targets=(fuzz_keys fuzz_decoder fuzz_state_file fuzz_program_file fuzz_number_text fuzz_placement
-    fuzz_version_document)
+all_targets=(fuzz_keys fuzz_decoder fuzz_state_file fuzz_program_file fuzz_listing fuzz_number_text
+    fuzz_placement fuzz_version_document)
 
 seconds=60
 if (($#)) && [[ "$1" =~ ^[0-9]+$ ]]; then

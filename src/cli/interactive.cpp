@@ -10,6 +10,7 @@
 #include "cli/key_input.h"
 #include "cli/key_names.h"
 #include "cli/run_driver.h"
+#include "display/outside_text.h"
 
 namespace oskel::cli {
 
@@ -94,7 +95,7 @@ void RunInteractive(CliSession& session, const CliOptions& options, std::istream
         }
         const ResolvedKeys resolved = ResolveKeys(SplitKeyText(line), KeyHint);
         if (!resolved.Error.empty()) {
-            err << resolved.Error << '\n';
+            err << ShownMessage(resolved.Error) << '\n';
             continue;
         }
         PressKeys(session, resolved.Keys, options.Trace, out);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "display/key_vocabulary.h"
 #include "engine/keyboard.h"
 
 namespace oskel::cli {
@@ -12,12 +13,6 @@ namespace {
 
 bool AllDigits(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// Names match without regard to the case of ASCII letters.
-bool SameName(std::string_view a, std::string_view b) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 // Columns of the help table, counted in characters on the screen.
@@ -47,13 +42,7 @@ std::optional<int> KeycodeFromText(std::string_view text) {
         if (IsKeycode(*number)) return number;
         return std::nullopt;
     }
-    for (const KeyDescription& key : Keyboard()) {
-        if (SameName(text, key.Name)) return key.Keycode;
-        for (std::string_view alias : key.Aliases) {
-            if (SameName(text, alias)) return key.Keycode;
-        }
-    }
-    return std::nullopt;
+    return KeyOfName(text);
 }
 
 std::string UnknownKeyMessage(std::string_view text, std::string_view hint) {
@@ -74,7 +63,8 @@ std::string UnknownKeyMessage(std::string_view text, std::string_view hint) {
 std::string KeyNamesHelp() {
     std::ostringstream out;
     out << "Keys are keycodes or names (letters in any case). A shifted function is its shift key\n"
-        << "and then its key: \"g SQRT\" squares X, \"f 7 2\" sets FIX 2.\n\nKeys:\n";
+        << "and then its key: \"g SQRT\" squares X, \"f 7 2\" sets FIX 2. The letters A ... E name\n"
+        << "the keys that carry those labels: \"GSB A\" is \"GSB SQRT\".\n\nKeys:\n";
     std::string header = "  code  name";
     PadTo(header, NameWidth);
     (header += "f") += std::string(FunctionWidth - 1, ' ');
@@ -82,11 +72,14 @@ std::string KeyNamesHelp() {
     out << header << "also\n";
     for (const KeyDescription& key : Keyboard()) {
         std::string line = (key.Keycode < 10 ? "   " : "  ") + std::to_string(key.Keycode) + "    ";
-        line += key.Name;
+        const std::string_view name = KeyName(key.Keycode);
+        line += name;
         PadTo(line, NameWidth);
         PadTo(line += key.FLabel, NameWidth + FunctionWidth);
         PadTo(line += key.GLabel, NameWidth + 2 * FunctionWidth);
-        for (std::string_view alias : key.Aliases) (line += alias) += ' ';
+        for (const std::string_view spelling : KeySpellings(std::to_string(key.Keycode))) {
+            if (SpellingKey(spelling) != SpellingKey(name)) (line += spelling) += ' ';
+        }
         line.erase(line.find_last_not_of(' ') + 1);
         out << line << '\n';
     }

@@ -4,6 +4,7 @@
 #include "cli/interrupt.h"
 #include "cli/options.h"
 #include "cli/run_driver.h"
+#include "display/outside_text.h"
 
 int main(int argc, char** argv) {
     using oskel::cli::ParsedCommandLine;
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
             std::cout << parsed.Text;
             return 0;
         case ParsedCommandLine::Outcome::Error:
-            std::cerr << "oskel-cli: " << parsed.Text << '\n';
+            std::cerr << "oskel-cli: " << oskel::ShownMessage(parsed.Text) << '\n';
             return 2;
         case ParsedCommandLine::Outcome::Run:
             break;

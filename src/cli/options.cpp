@@ -22,7 +22,7 @@ constexpr const char* Description =
 constexpr const char* ExitStatus =
     "Exit status:\n"
     "  0  done\n"
-    "  1  a file could not be read or written\n"
+    "  1  a file could not be read or written, or another calculator holds the state folder\n"
     "  2  a bad option or key\n";
 
 const CLI::Validator PointOrComma(

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli/interactive.h"
+#include "display/outside_text.h"
 
 namespace oskel::cli {
 
@@ -61,7 +62,7 @@ int RunCli(const CliOptions& options) {
     const bool streamed = options.KeysFromStandardInput();
     const ResolvedKeys resolved = streamed ? ResolvedKeys() : ResolveKeys(options.Keys);
     if (!resolved.Error.empty()) {
-        std::cerr << "oskel-cli: " << resolved.Error << '\n';
+        std::cerr << "oskel-cli: " << ShownMessage(resolved.Error) << '\n';
         return UsageFailure;
     }
     CliSession session(options);
@@ -72,7 +73,7 @@ int RunCli(const CliOptions& options) {
         RunInteractive(session, options, std::cin, std::cout, std::cerr);
     } else if (streamed) {
         badKey = PressKeysAsRead(session, std::cin, options.Trace, std::cout);
-        if (!badKey.empty()) std::cerr << "oskel-cli: " << badKey << '\n';
+        if (!badKey.empty()) std::cerr << "oskel-cli: " << ShownMessage(badKey) << '\n';
     } else {
         PressKeys(session, resolved.Keys, options.Trace, std::cout);
     }

@@ -1,10 +1,13 @@
 #include "cli/session.h"
 
 #include <algorithm>
+#include <csignal>
 #include <iostream>
 
 #include "cli/interrupt.h"
 #include "cli/json_report.h"
+#include "cli/state_folder_claim.h"
+#include "display/outside_text.h"
 #include "display/screen_text.h"
 #include "persistence/state_file.h"
 
@@ -12,7 +15,7 @@ namespace oskel::cli {
 
 CliSession::CliSession(const CliOptions& options) : Options(options), InterruptsTaken(InterruptCount()) {
     Host.OnMessageBox = [this](const std::string& text) {
-        std::cerr << text;
+        std::cerr << ShownMessage(text);
         // The message of a state file that could not be written has no room for the reason.
         if (text.starts_with(UnableToWriteText) && Calc->LastFileError())
             std::cerr << " (" << Calc->LastFileError().message() << ')';
@@ -24,7 +27,10 @@ CliSession::CliSession(const CliOptions& options) : Options(options), Interrupts
 bool CliSession::Start() {
     Calc->SetSystemDecimalSeparator(Options.DecimalSeparator);
     // Start-up reads the state file; without a state directory it takes the start values.
-    if (Options.StateDirectory) Calc->SetStateDirectory(*Options.StateDirectory);
+    if (Options.StateDirectory) {
+        if (!ClaimStateFolder(*Options.StateDirectory, FolderLock, std::cerr)) return false;
+        Calc->SetStateDirectory(*Options.StateDirectory);
+    }
     Calc->FormShow();
     if (Options.RadixMark == ',') Calc->RadixmarkComma1Click();
     if (Options.RadixMark == '.') Calc->RadixMarkDot1Click();
@@ -49,6 +55,11 @@ void CliSession::Press(int keycode) {
 void CliSession::RunToEnd() {
     std::uint64_t steps = 0;
     while (Host.TimerEnabled() && steps < Options.MaxSteps) {
+        if (const int signalNumber = TerminationSignal()) {
+            StopRun(std::string("Program stopped (") + (signalNumber == SIGHUP ? "SIGHUP" : "SIGTERM") + ')');
+            Ended = true;
+            return;
+        }
         if (InterruptPending()) {
             ++InterruptsTaken;
             InterruptedRun = true;
@@ -68,6 +79,7 @@ bool CliSession::InterruptPending() const {
 }
 
 bool CliSession::EndOnInterrupt() {
+    if (TerminationSignal() != 0) Ended = true;
     if (InterruptPending()) {
         InterruptsTaken = InterruptCount();
         Ended = true;
@@ -92,7 +104,8 @@ bool CliSession::Finish() {
         std::cout << Calc->ListingText();
     else if (Options.ExportFile)
         written = Calc->ExportListing(*Options.ExportFile) && written;
-    if (Options.StateDirectory) written = Calc->SaveOskel() && written;
+    // The tape's failures leave the state file written, but are failures all the same.
+    if (Options.StateDirectory) written = Calc->SaveOskel() && !Calc->LastFileError() && written;
     return written;
 }
 

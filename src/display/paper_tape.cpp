@@ -1,6 +1,8 @@
 #include "display/paper_tape.h"
 
-#include <algorithm>
+#include <utility>
+
+#include "display/tape_line_reader.h"
 
 namespace oskel {
 
@@ -21,18 +23,16 @@ void PaperTape::Clear() {
     Unsaved = true;
 }
 
-void PaperTape::Restore(std::string_view text) {
-    PrintedLines.clear();
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        std::string_view line = text.substr(start, end - start);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        if (PrintedLines.size() >= MostLines) PrintedLines.pop_front();
-        PrintedLines.emplace_back(line);
-        start = end + 1;
-    }
+void PaperTape::Restore(std::deque<std::string> lines) {
+    while (lines.size() > MostLines) lines.pop_front();
+    PrintedLines = std::move(lines);
     Unsaved = false;
+}
+
+void PaperTape::Restore(std::string_view text) {
+    TapeLineReader reader(MostLines);
+    reader.Read(text);
+    Restore(std::move(reader).Finish());
 }
 
 std::string PaperTape::Text() const {

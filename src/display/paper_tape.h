@@ -17,7 +17,9 @@ public:
 
     void Print(std::string line);
     void Clear();
-    // Takes the lines of a saved tape's text in place of its own (the last MostLines).
+    // Takes the lines of a saved tape in place of its own (the last MostLines).
+    void Restore(std::deque<std::string> lines);
+    // The same for a saved tape's whole text, read as TapeLineReader reads it.
     void Restore(std::string_view text);
 
     const std::deque<std::string>& Lines() const { return PrintedLines; }

@@ -6,9 +6,11 @@
 #include <optional>
 #include <span>
 
-#include "display/mnemonic_spellings.h"
+#include "display/key_vocabulary.h"
 #include "display/mnemonic_table.h"
+#include "display/outside_text.h"
 #include "display/step_display_table.h"
+#include "display/step_spellings.h"
 #include "engine/keystroke_decoder.h"
 #include "engine/machine_state.h"
 
@@ -46,59 +48,102 @@ std::string_view WithoutComment(std::string_view line) {
     return line;
 }
 
-std::vector<std::string_view> Tokens(std::string_view text) {
-    std::vector<std::string_view> tokens;
-    std::size_t start = text.find_first_not_of(Blanks);
-    while (start != std::string_view::npos) {
-        const std::size_t end = std::min(text.find_first_of(Blanks, start), text.size());
-        tokens.push_back(text.substr(start, end - start));
-        start = text.find_first_not_of(Blanks, end);
-    }
-    return tokens;
-}
-
 // One or two digits, two without a leading zero, as the decoder reads a keycode.
 bool IsKeycodeToken(std::string_view token) {
     if (token.empty() || token.size() > 2 || !std::ranges::all_of(token, IsDigit)) return false;
     return token.size() == 1 || token[0] != '0';
 }
 
-// The keycode string of tokens that are all keycodes and make a sequence the decoder takes.
-std::optional<std::string> KeycodeString(std::span<const std::string_view> tokens) {
-    if (tokens.empty() || !std::ranges::all_of(tokens, IsKeycodeToken)) return std::nullopt;
-    std::string text(tokens.front());
-    for (const auto token : tokens.subspan(1)) (text += ' ') += token;
-    if (DecodeKeycodes(text, '.').Number < 0) return std::nullopt;
+// Adds the keycodes of a word as typed ("42") or as the step display shows them: points
+// between keycodes ("42.21.11", "44.40."), and a leading point for the radix key (".3").
+bool AppendKeycodes(std::string_view word, std::string& keycodes) {
+    const auto append = [&](std::string_view code) {
+        if (!keycodes.empty()) keycodes += ' ';
+        keycodes += code;
+    };
+    if (word.starts_with('.')) {
+        append("48");
+        word.remove_prefix(1);
+        if (word.empty()) return true;
+    }
+    if (word.ends_with('.')) word.remove_suffix(1);
+    for (std::size_t start = 0; start <= word.size();) {
+        const std::size_t end = std::min(word.find('.', start), word.size());
+        if (!IsKeycodeToken(word.substr(start, end - start))) return false;
+        append(word.substr(start, end - start));
+        if (static_cast<std::size_t>(std::ranges::count(keycodes, ' ')) >= MostKeycodes)
+            return false;  // more keycodes than a step has
+        start = end + 1;
+    }
+    return true;
+}
+
+// The keycode string of words that are all keycodes and make a sequence the decoder takes.
+std::optional<std::string> KeycodeString(std::span<const std::string_view> words) {
+    std::string text;
+    for (const auto word : words) {
+        if (!AppendKeycodes(word, text)) return std::nullopt;
+    }
+    if (text.empty() || DecodeKeycodes(text, '.').Number < 0) return std::nullopt;
     return text;
 }
 
-std::optional<std::string> MnemonicKeycodes(std::span<const std::string_view> tokens) {
-    if (tokens.empty()) return std::nullopt;
+std::string Joined(std::span<const std::string_view> words) {
     std::string text;
-    for (const auto token : tokens) text += token;
-    const std::string_view keycodes = KeycodesOfMnemonic(text);
-    if (keycodes.empty()) return std::nullopt;
-    return std::string(keycodes);
+    for (const auto word : words) {
+        if (!text.empty()) text += ' ';
+        text += word;
+    }
+    return text;
 }
 
-// The step a line's text names: its keycodes, its mnemonic, or keycodes then a mnemonic
-// that agree. Nothing when no reading works, or when two readings name different steps.
-std::optional<std::string> StepOf(std::string_view text) {
-    const std::vector<std::string_view> tokens = Tokens(text);
-    const std::span<const std::string_view> all(tokens);
-    std::optional<std::string> step;
-    if (tokens.empty()) return step;
+// What a line's text names: one step, or the steps an ambiguous spelling may mean.
+struct LineReading {
+    std::optional<std::string> Step;
+    std::span<const std::string_view> Ambiguous;
+};
+
+// The step a line's text names: its keycodes, its spelling, or keycodes then a spelling that
+// names the same step. Nothing when no reading works, or when two readings name different steps.
+LineReading StepOf(std::string_view text) {
+    const std::vector<std::string_view> words = SpellingWords(text);
+    const std::span<const std::string_view> all(words);
+    LineReading reading;
     // A keycode string has at most four keycodes: a long line costs no more than a short one.
-    for (std::size_t split = 0; split <= std::min(tokens.size(), MostKeycodes); ++split) {
+    for (std::size_t split = 0; split <= std::min(words.size(), MostKeycodes); ++split) {
         const auto keycodes = KeycodeString(all.first(split));
-        const auto named = MnemonicKeycodes(all.subspan(split));
-        if ((split > 0 && !keycodes) || (split < tokens.size() && !named)) continue;
-        if (keycodes && named && *keycodes != *named) continue;
-        std::string found = keycodes ? *keycodes : *named;
-        if (step && *step != found) return std::nullopt;
-        step = std::move(found);
+        if (split > 0 && !keycodes) continue;
+        std::string found;
+        if (split == words.size()) {
+            if (!keycodes) continue;
+            found = *keycodes;
+        } else {
+            const auto named = StepsOfSpelling(Joined(all.subspan(split)));
+            if (keycodes) {
+                if (std::ranges::find(named, *keycodes) == named.end()) continue;
+                found = *keycodes;
+            } else if (named.size() == 1) {
+                found = named.front();
+            } else {
+                reading.Ambiguous = named;
+                continue;
+            }
+        }
+        if (reading.Step && *reading.Step != found) return {};
+        reading.Step = std::move(found);
     }
-    return step;
+    if (reading.Step) reading.Ambiguous = {};
+    return reading;
+}
+
+// "x⇄y (34) or f x≠y (42 30)"
+std::string Alternatives(std::span<const std::string_view> steps) {
+    std::string text;
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        if (index > 0) text += index + 1 == steps.size() ? " or " : ", ";
+        text += StepLabel(steps[index]) + " (" + std::string(steps[index]) + ")";
+    }
+    return text;
 }
 
 struct NumberedLine {
@@ -121,25 +166,19 @@ NumberedLine SplitStepNumber(std::string_view line) {
     return {step, line.substr(digits + (dash ? 1 : 0))};
 }
 
-// The line as the refusal shows it: up to a NUL, which no message can show, and cut short
-// where it would not fit a message box.
+// The line as the refusal shows it: escaped and cut as any text from outside.
 std::string Quoted(std::string_view line) {
-    constexpr std::size_t MostShown = 80;
-    const std::string_view shown = Trimmed(line.substr(0, line.find('\0')));
-    if (shown.size() <= MostShown) return "\"" + std::string(shown) + "\"";
-    std::size_t cut = MostShown;
-    while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80)
-        --cut;  // not inside a UTF-8 letter
-    return "\"" + std::string(shown.substr(0, cut)) + "...\"";
+    return "\"" + ShownOutsideText(Trimmed(line)) + "\"";
 }
 
+// Calls function with each line, a line ended by LF, CR or CRLF, until it returns false.
 template <typename LineFunction>
 void ForEachLine(std::string_view text, LineFunction function) {
     std::size_t start = 0;
     while (start < text.size()) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
         if (!function(text.substr(start, end - start))) return;
-        start = end + 1;
+        start = end + (text.substr(end).starts_with("\r\n") ? 2 : 1);
     }
 }
 
@@ -169,27 +208,31 @@ ListingReading ReadListing(std::string_view text) {
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
     ListingReading reading;
     std::size_t lineNumber = 0;
-    const auto refuse = [&](std::string why, std::string_view line) {
+    const auto refuse = [&](std::string why) {
         reading.Lines.clear();
         reading.FailureLine = lineNumber;
-        reading.Failure = "Line " + std::to_string(lineNumber) + ": " + why + ": " + Quoted(line);
+        reading.Failure = "Line " + std::to_string(lineNumber) + ": " + why;
         return false;
     };
     ForEachLine(text, [&](std::string_view line) {
         ++lineNumber;
         const std::string_view content = Trimmed(WithoutComment(line));
         if (content.empty()) return true;
-        if (content.find('\0') != std::string_view::npos) return refuse("no program step", line);
+        if (content.find('\0') != std::string_view::npos) return refuse("no program step: " + Quoted(line));
         const NumberedLine numbered = SplitStepNumber(content);
         const std::size_t expected = reading.Lines.size() + 1;
         if (numbered.Step && *numbered.Step != expected)
-            return refuse("step " + StepNumber(static_cast<int>(expected)) + " expected", line);
-        if (reading.Lines.size() >= MostProgramLines) return refuse("program memory is full", line);
-        std::optional<std::string> step = StepOf(numbered.Text);
-        if (!step) return refuse("no program step", line);
-        reading.Lines.push_back(std::move(*step));
+            return refuse("step " + StepNumber(static_cast<int>(expected)) + " expected: " + Quoted(line));
+        if (reading.Lines.size() >= MostProgramLines)
+            return refuse("program memory is full: " + Quoted(line));
+        LineReading step = StepOf(numbered.Text);
+        if (!step.Ambiguous.empty())
+            return refuse(Quoted(numbered.Text) + " is ambiguous: " + Alternatives(step.Ambiguous));
+        if (!step.Step) return refuse("no program step: " + Quoted(line));
+        reading.Lines.push_back(std::move(*step.Step));
         return true;
     });
+    if (!reading.Failed() && reading.Lines.empty()) reading.Failure = std::string(NoStepFailure);
     return reading;
 }
 

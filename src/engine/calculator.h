@@ -423,7 +423,7 @@ private:
     PaperTape TapeRoll;
     TRDisplay TapeFormatter;
     bool TapeAwaitsRunEnd = false;
-    bool TapeFileRefused = false;  // a tape file that could not be read is never written over
+    std::error_code TapeFileRefusal;  // why the tape file could not be read: it is never written over
 
     // State file
     void RefreshAfterStateRead(bool programLinesChanged);

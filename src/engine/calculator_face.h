@@ -91,7 +91,8 @@ public:
     virtual const PaperTape& Tape() const = 0;
     virtual void ClearTape() = 0;
     virtual bool SaveTapeAs(const std::string& path) = 0;
-    // Why the last of those file commands failed; nothing after a success.
+    // Why the last of those file commands failed; nothing after a success. After SaveOskel
+    // also why the tape could not be read at start or written now, though the state was saved.
     virtual std::error_code LastFileError() const = 0;
 };
 

@@ -1,5 +1,4 @@
 // The commands of the front ends' menus and windows, and the views they read.
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,29 +12,65 @@ namespace oskel {
 
 namespace {
 
-// A number as people copy it: "1234.5", "1,5E3", "-1,234.50" (our own display with its
-// group marks), as a plain text with "." as its radix. Where both marks occur the last one is
-// the radix; a mark that occurs more than once groups digits.
-std::string PlainPastedNumber(std::string_view pasted) {
-    std::string text(TrimmedKeycodes(pasted));  // without the blanks and line ends around it
-    const std::size_t exponent = std::min(text.find_first_of("eE"), text.size());
-    const std::string_view mantissa = std::string_view(text).substr(0, exponent);
-    const auto lastDot = mantissa.rfind('.');
-    const auto lastComma = mantissa.rfind(',');
-    char radix = '.';
-    if (lastComma != std::string_view::npos && (lastDot == std::string_view::npos || lastComma > lastDot) &&
-        std::ranges::count(mantissa, ',') == 1)
-        radix = ',';
-    else if (lastDot != std::string_view::npos && lastComma == std::string_view::npos &&
-             std::ranges::count(mantissa, '.') > 1)
-        radix = ',';  // "1.234.567": dots that group
-    const char group = radix == '.' ? ',' : '.';
+// A text that is one number as people write it: a sign, digits with at most one radix mark
+// ("." or ","), an optional exponent. Its plain form has "." as its radix.
+std::optional<std::string> PlainNumber(std::string_view text) {
     std::string plain;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (i < exponent && text[i] == group) continue;
-        plain += text[i] == radix && i < exponent ? '.' : text[i];
+    std::size_t at = 0;
+    const auto take = [&](std::string_view allowed) {
+        const bool taken = at < text.size() && allowed.find(text[at]) != std::string_view::npos;
+        if (taken) plain += text[at++];
+        return taken;
+    };
+    const auto digits = [&] {
+        std::size_t count = 0;
+        while (take("0123456789")) ++count;
+        return count;
+    };
+    take("+-");
+    std::size_t mantissaDigits = digits();
+    if (take(".,")) {
+        plain.back() = '.';
+        mantissaDigits += digits();
     }
+    if (mantissaDigits == 0) return std::nullopt;
+    if (take("eE")) {
+        take("+-");
+        if (digits() == 0) return std::nullopt;
+    }
+    if (at != text.size()) return std::nullopt;
     return plain;
+}
+
+// The calculator's own copy of a number of 1,000 or more, its digits grouped by threes
+// ("-1,234.5000"; "-1.234,5000" with the comma as radix), without its group marks. Taken only whole, with its
+// radix mark, so Copy then Paste gives the number back while "1,234" or "1.234.5" are never guessed at.
+std::optional<std::string> WithoutGroupMarks(std::string_view text, char radixMark, char groupMark) {
+    const std::size_t radix = text.find(radixMark);
+    if (radix == std::string_view::npos || text.find(groupMark) >= radix) return std::nullopt;
+    const std::size_t sign = text.starts_with('-') || text.starts_with('+') ? 1 : 0;
+    std::string plain(text.substr(0, sign));
+    std::string_view whole = text.substr(sign, radix - sign);
+    for (std::size_t group = 0;; ++group) {
+        const std::size_t mark = whole.find(groupMark);
+        const std::string_view digits = whole.substr(0, mark);
+        const bool fits = group == 0 ? !digits.empty() && digits.size() <= 3 : digits.size() == 3;
+        if (!fits) return std::nullopt;
+        plain += digits;
+        if (mark == std::string_view::npos) break;
+        whole.remove_prefix(mark + 1);
+    }
+    plain += text.substr(radix);
+    return plain;
+}
+
+// A pasted text, blanks and line ends around it, that is one number: as people write it, or
+// as the calculator copied it. Anything else is refused, never guessed.
+std::optional<std::string> PlainPastedNumber(std::string_view pasted, char radixMark, char groupMark) {
+    const std::string_view text = TrimmedKeycodes(pasted);
+    if (auto plain = PlainNumber(text)) return plain;
+    const std::optional<std::string> ungrouped = WithoutGroupMarks(text, radixMark, groupMark);
+    return ungrouped ? PlainNumber(*ungrouped) : std::nullopt;
 }
 
 // The keys that key a plain number text in: digits and radix, CHS for a negative mantissa,
@@ -79,15 +114,15 @@ bool Calculator::FormCloseQuery() {
 
 bool Calculator::PasteNumber(std::string_view text) {
     return Guard([&] {
-        const std::string plain = PlainPastedNumber(text);
-        const std::optional<double> number = ReadNumber(plain, '.');
+        const std::optional<std::string> plain = PlainPastedNumber(text, RadixMark, GroupMark);
+        const std::optional<double> number = plain ? ReadNumber(*plain, '.') : std::nullopt;
         if (!number) {
             HostRef.ShowMessage("The clipboard holds no number.");
             return false;
         }
         InterruptForCommand();
         if (OperatingMode == ProgramMode) {
-            KeyInProgram(NumberKeys(plain));
+            KeyInProgram(NumberKeys(*plain));
             return true;
         }
         if (ExponentEntry) EndExponentEntry();

@@ -31,8 +31,8 @@ inline constexpr int Indirect = 24;   // (i)
 inline constexpr int Index = 25;      // I
 }  // namespace Keycode
 
-// One key of the calculator's keyboard: where it sits, what is written on and around it
-// and the names oskel-cli knows it by. Rows and columns count from 0; ENTER spans two rows.
+// One key of the calculator's keyboard: where it sits and what is printed on and around it
+// (the key vocabulary adds the other spellings). Rows and columns count from 0; ENTER spans two rows.
 struct KeyDescription {
     int Keycode;
     int Row;
@@ -41,8 +41,6 @@ struct KeyDescription {
     std::string_view Face;
     std::string_view FLabel;  // above the key; empty where the key has no f function
     std::string_view GLabel;  // on the key's lower face; empty where it has no g function
-    std::string_view Name;    // the command line's name for the key
-    std::span<const std::string_view> Aliases;
 };
 
 inline constexpr int KeyboardRows = 4;

@@ -2,6 +2,7 @@
 #include <system_error>
 
 #include "display/message_texts.h"
+#include "display/outside_text.h"
 #include "engine/calculator.h"
 #include "persistence/ini_file.h"
 #include "persistence/state_file.h"
@@ -43,7 +44,7 @@ bool Calculator::SaveOskel() {
             WriteTapeFile();
             return true;
         }
-        HostRef.ShowMessage(std::string(UnableToWriteText) + path.string());
+        HostRef.ShowMessage(std::string(UnableToWriteText) + ShownOutsideText(path.string()));
         return false;
     });
 }
@@ -54,7 +55,8 @@ void Calculator::GetPrevState() {
     if (!StateDirectory.empty()) {
         const fs::path path = StateFilePath(StateDirectory);
         IniFile::ReadResult read = ReadStateFile(path);
-        if (read.Failure) HostRef.ShowMessage(UnreadableStateFileText(path.string(), read.Failure));
+        if (read.Failure)
+            HostRef.ShowMessage(UnreadableStateFileText(ShownOutsideText(path.string()), read.Failure));
         file = std::move(read.File);
     }
     ReadState(file, DecimalSeparator, *this);

@@ -2,17 +2,18 @@
 #include <filesystem>
 #include <system_error>
 
+#include "display/outside_text.h"
+#include "display/tape_line_reader.h"
 #include "engine/calculator.h"
 #include "persistence/file_reader.h"
 #include "persistence/file_writer.h"
+#include "persistence/state_folder.h"
 
 namespace oskel {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::string_view TapeFileName = "Oskel-tape.txt";
 
 fs::path TapeFilePath(const std::string& directory) {
     return fs::path(directory) / TapeFileName;
@@ -31,23 +32,29 @@ void Calculator::ReadTapeFile() {
     std::error_code missing;
     // No file yet (or no state folder yet): the tape starts empty, without a word.
     if (fs::symlink_status(path, missing).type() == fs::file_type::not_found) return;
-    const FileText file = ReadFileText(path);
-    TapeFileRefused = static_cast<bool>(file.Failure);
-    if (TapeFileRefused) {
-        HostRef.ShowMessage("Cannot read the tape \"" + path.string() + "\". " + file.Failure.message() +
-                            ". It is left as it is.");
+    // Read a block at a time into bounded lines: no tape file costs more than the tape keeps.
+    TapeLineReader reader(PaperTape::MostLines);
+    TapeFileRefusal = ReadFileBlocks(path, [&](std::string_view block) { reader.Read(block); });
+    if (TapeFileRefusal) {
+        HostRef.ShowMessage("Cannot read the tape \"" + ShownOutsideText(path.string()) + "\". " +
+                            TapeFileRefusal.message() + ". It is left as it is.");
         return;
     }
-    TapeRoll.Restore(file.Text);
+    TapeRoll.Restore(std::move(reader).Finish());
     HostRef.TapeReset();
 }
 
-// Written only when the tape changed, and never over a file that could not be read.
+// Written only when the tape changed, and never over a file that could not be read. Either
+// failure is left in FileError, though the state file was written.
 void Calculator::WriteTapeFile() {
-    if (StateDirectory.empty() || TapeFileRefused || !TapeRoll.Changed()) return;
+    if (StateDirectory.empty()) return;
+    FileError = TapeFileRefusal;
+    if (TapeFileRefusal || !TapeRoll.Changed()) return;
     const fs::path path = TapeFilePath(StateDirectory);
-    if (const std::error_code error = WriteText(path, TapeRoll.Text())) {
-        HostRef.ShowMessage("Cannot write the tape \"" + path.string() + "\". " + error.message());
+    FileError = WriteText(path, TapeRoll.Text());
+    if (FileError) {
+        HostRef.ShowMessage("Cannot write the tape \"" + ShownOutsideText(path.string()) + "\". " +
+                            FileError.message());
         return;
     }
     TapeRoll.MarkSaved();
@@ -57,7 +64,7 @@ bool Calculator::SaveTapeAs(const std::string& path) {
     return Guard([&] {
         FileError = WriteText(path, TapeRoll.Text());
         if (!FileError) return true;
-        HostRef.ShowMessage("Cannot create file \"" + path + "\". " + FileError.message());
+        HostRef.ShowMessage("Cannot create file \"" + ShownOutsideText(path) + "\". " + FileError.message());
         return false;
     });
 }

@@ -1,6 +1,7 @@
 // "Load program ..." and "Save program as ...": program memory to and from a file.
 #include <filesystem>
 
+#include "display/outside_text.h"
 #include "engine/calculator.h"
 #include "programming/program_file.h"
 

@@ -1,6 +1,7 @@
 // Program listings: export to a file, import from a file or a pasted text.
 #include <filesystem>
 
+#include "display/outside_text.h"
 #include "display/program_listing.h"
 #include "engine/calculator.h"
 #include "persistence/file_reader.h"
@@ -56,11 +57,6 @@ bool Calculator::PasteListing(std::string_view text) {
         ListingReading listing = ReadListing(text);
         if (listing.Failed()) {
             HostRef.ShowMessage("Cannot paste the listing. " + listing.Failure);
-            return false;
-        }
-        // A clipboard without a single step would only wipe the program.
-        if (listing.Lines.empty()) {
-            HostRef.ShowMessage("The clipboard holds no program listing.");
             return false;
         }
         TakeProgram(std::move(listing.Lines), std::string(PastedProgramName));

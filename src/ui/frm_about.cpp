@@ -159,7 +159,7 @@ void TfrmAboutR::CheckEnded() {
 void TfrmAboutR::ShowAnswer(const VersionAnswer& answer) {
     switch (answer.Result) {
         case VersionAnswer::Kind::Version:
-            Label3->setText(answer.Text);
+            Label3->setText(ShownText(answer.Text));
             break;
         case VersionAnswer::Kind::Unreachable:
             Message(this, QStringLiteral("Connection to site impossible at this moment."));

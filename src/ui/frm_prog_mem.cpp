@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTableWidget>
@@ -31,6 +32,8 @@ constexpr int FirstHeight = 320;
 constexpr int FlagColumnWidth = 11;
 constexpr int FlagCaptionWidth = 50;
 constexpr int ProgramCaptionWidth = 55;
+constexpr int ProgramNameWidth = 50;
+constexpr int MnemonicColumnWidths[] = {70, 80};
 
 }  // namespace
 
@@ -47,7 +50,6 @@ TfrmProgMem::TfrmProgMem(CalculatorFace& calc, QtHost& host, QWidget* mainWindow
 
     auto* status = new QStatusBar(this);
     ProgramCaption = NewPlainLabel(QStringLiteral("Program"), status);
-    ProgramName->setMinimumWidth(50);
     status->addWidget(ProgramCaption);
     status->addWidget(ProgramName, 1);
 
@@ -58,7 +60,7 @@ TfrmProgMem::TfrmProgMem(CalculatorFace& calc, QtHost& host, QWidget* mainWindow
     box->addWidget(FlagStrip);
     box->addWidget(status);
     ZoomChanged();
-    resize(FirstWidth, FirstHeight);
+    SetSizeAt100({FirstWidth, FirstHeight});
 
     connect(&host, &QtHost::ProgramRefreshed, this, &TfrmProgMem::UpdateMe);
     UpdateMe(true);
@@ -100,7 +102,7 @@ void TfrmProgMem::BuildFlagStrip(QWidget* mainWindow) {
 
 void TfrmProgMem::ZoomChanged() {
     StepGrid->verticalHeader()->setDefaultSectionSize(ZoomedRowHeight(StepRowHeight));
-    for (int column = 0; const int width : {StepColumnWidth, 70, 80})
+    for (int column = 1; const int width : MnemonicColumnWidths)
         StepGrid->setColumnWidth(column++, Zoomed(width));
     const int flagRow = ZoomedRowHeight(FlagRowHeight);
     FlagStrip->verticalHeader()->setDefaultSectionSize(flagRow);
@@ -109,6 +111,7 @@ void TfrmProgMem::ZoomChanged() {
     for (int column = 1; column <= FlagCount; ++column)
         FlagStrip->setColumnWidth(column, Zoomed(FlagColumnWidth));
     ProgramCaption->setFixedWidth(Zoomed(ProgramCaptionWidth));
+    ProgramName->setMinimumWidth(Zoomed(ProgramNameWidth));
     FittedRows = -1;
     FitStepColumn();
 }
@@ -149,6 +152,15 @@ void TfrmProgMem::FitStepColumn() {
     const QString widest = rows > 0 ? StepModel->index(rows - 1, 0).data().toString() : QString();
     const int needed = StepGrid->fontMetrics().horizontalAdvance(widest) + 6;
     StepGrid->setColumnWidth(0, std::max(Zoomed(StepColumnWidth), needed));
+    // Every column shows whole, however narrow the user makes the window.
+    // (the last column stretches: its own width is the one it needs).
+    int columns = StepGrid->columnWidth(0) + StepGrid->verticalScrollBar()->sizeHint().width() +
+                  2 * StepGrid->frameWidth();
+    for (const int width : MnemonicColumnWidths) columns += Zoomed(width);
+    StepGrid->setMinimumWidth(columns);
+    int flags = 2 * FlagStrip->frameWidth();
+    for (int column = 0; column <= FlagCount; ++column) flags += FlagStrip->columnWidth(column);
+    FlagStrip->setMinimumWidth(flags);
 }
 
 QString TfrmProgMem::ProgramNameShown() const {

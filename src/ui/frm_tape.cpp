@@ -4,10 +4,14 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <QtMath>
 
+#include "display/paper_tape.h"
 #include "engine/calculator_face.h"
 #include "ui/fonts.h"
+#include "ui/plain_text.h"
 #include "ui/qt_host.h"
 #include "ui/zoom.h"
 
@@ -41,7 +45,7 @@ TfrmTape::TfrmTape(CalculatorFace& calc, QtHost& host, QWidget* mainWindow)
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(PaperView);
     ZoomChanged();
-    resize(FirstWidth, FirstHeight);
+    SetSizeAt100({FirstWidth, FirstHeight});
 
     connect(Copy1, &QAction::triggered, this, &TfrmTape::CopyText);
     connect(Clear1, &QAction::triggered, this, [this] { Calc.ClearTape(); });
@@ -50,13 +54,20 @@ TfrmTape::TfrmTape(CalculatorFace& calc, QtHost& host, QWidget* mainWindow)
     ShowWholeTape();
 }
 
+// A line of the tape's width shows whole, the keys at its right end included.
 void TfrmTape::ZoomChanged() {
-    PaperView->setFont(UiFixedFont(12 * ZoomScale(Zoom())));
+    QPlainTextEdit& paper = *PaperView;
+    paper.setFont(UiFixedFont(12 * ZoomScale(Zoom())));
+    const QString line(static_cast<qsizetype>(PaperTape::Width), QLatin1Char('0'));
+    const int margins = 2 * (paper.frameWidth() + qCeil(paper.document()->documentMargin()));
+    paper.setMinimumWidth(paper.fontMetrics().horizontalAdvance(line) + margins +
+                          paper.verticalScrollBar()->sizeHint().width());
 }
 
 void TfrmTape::ShowWholeTape() {
+    // Lines read from the tape file are text from outside: they show, they never act.
     QStringList lines;
-    for (const std::string& line : Calc.Tape().Lines()) lines << QString::fromStdString(line);
+    for (const std::string& line : Calc.Tape().Lines()) lines << ShownText(line);
     PaperView->setPlainText(lines.join(QLatin1Char('\n')));
     PaperView->verticalScrollBar()->setValue(PaperView->verticalScrollBar()->maximum());
 }

@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "persistence/file_writer.h"
-#include "persistence/state_file.h"
+#include "persistence/state_folder.h"
 #include "ui/placement_store.h"
 
 namespace oskel::ui {
@@ -12,8 +12,8 @@ namespace oskel::ui {
 void RemoveLeftoverSaves(const QString& stateDirectory) {
     if (stateDirectory.isEmpty()) return;
     const std::filesystem::path folder(stateDirectory.toStdU16String());
-    for (const std::string_view name : {StateFileName, PlacementFileName})
-        RemoveLeftoverTemporaryFiles(folder, name, std::chrono::hours(1));
+    oskel::RemoveLeftoverSaves(folder);
+    RemoveLeftoverTemporaryFiles(folder, PlacementFileName, std::chrono::hours(1));
 }
 
 }  // namespace oskel::ui

@@ -7,10 +7,12 @@
 #include <optional>
 
 #include "app_info.h"
+#include "display/outside_text.h"
 #include "ui/app_icon.h"
 #include "ui/app_paths.h"
 #include "ui/command_line.h"
 #include "ui/display_platform.h"
+#include "ui/first_place_slot.h"
 #include "ui/leftover_saves.h"
 #include "ui/main_window.h"
 #include "ui/single_instance.h"
@@ -67,7 +69,7 @@ std::optional<int> LeftToOther(oskel::ui::SingleInstance::Outcome outcome, const
     if (outcome == Outcome::ShownOther) return 0;
     if (outcome == Outcome::OtherSilent) {
         std::fprintf(stderr, "oskel: a calculator already uses %s but does not answer\n",
-                     qPrintable(stateDirectory));
+                     oskel::ShownOutsideText(stateDirectory.toStdString()).c_str());
         return NoAnswerFailure;
     }
     return std::nullopt;
@@ -109,6 +111,8 @@ int main(int argc, char* argv[]) {
     oskel::ui::SingleInstance instance(settings.StateDirectory);
     if (const auto status = LeftToOther(instance.Claim(), settings.StateDirectory)) return *status;
     oskel::ui::RemoveLeftoverSaves(settings.StateDirectory);
+    const oskel::ui::FirstPlaceSlot placeSlot(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    settings.PlaceSlot = placeSlot.Number();
 
     // The main window creates the inspector windows after itself.
     oskel::ui::TfrmMain frmMain(settings);
@@ -125,6 +129,9 @@ int main(int argc, char* argv[]) {
     std::atexit(SaveStateAtExit);
 
     frmMain.Start();
+    // A folder that cannot be locked is used all the same; the user is told once.
+    if (const QString warning = instance.UnguardedWarning(); !warning.isEmpty())
+        frmMain.GetHost().ShowMessage(warning.toStdString());
     const int status = QApplication::exec();
     WindowToSaveAtExit = nullptr;
     return status;

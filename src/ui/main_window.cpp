@@ -21,6 +21,7 @@
 #include "engine/keyboard.h"
 #include "ui/app_icon.h"
 #include "ui/display_panel.h"
+#include "ui/first_place_slot.h"
 #include "ui/fonts.h"
 #include "ui/frm_about.h"
 #include "ui/frm_mem.h"
@@ -36,6 +37,7 @@
 #include "ui/program_file_dialogs.h"
 #include "ui/t_frame2.h"
 #include "ui/tray_icon.h"
+#include "ui/window_layout.h"
 #include "ui/window_magnet.h"
 #include "ui/zoom.h"
 
@@ -103,7 +105,8 @@ TfrmMain::TfrmMain(const MainWindowSettings& settings, QWidget* parent)
       Panel1(new MenuButton(this)),
       PopupMenu1(new MainMenu(this)),
       Calc(MakeCalculator(AppHost)),
-      Placements(settings.StateDirectory) {
+      Placements(settings.StateDirectory),
+      FirstPlaceSlotNumber(settings.PlaceSlot) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Oskel Emulator"));
     setFocusPolicy(Qt::StrongFocus);
@@ -112,7 +115,8 @@ TfrmMain::TfrmMain(const MainWindowSettings& settings, QWidget* parent)
     Frame21->setObjectName(QStringLiteral("Frame21"));
     Panel1->setObjectName(QStringLiteral("Panel1"));
     // The size first: the stored places are those of windows of this size.
-    ApplyZoom(ZoomFromText(Placements.Value(PlacementSection, ZoomKey).value_or(std::string())));
+    WantedZoom = ZoomFromText(Placements.Value(PlacementSection, ZoomKey).value_or(std::string()));
+    ApplyZoom(WantedZoom);
     StartZoom = ZoomPercent;
     // The keyboard stays with the window: keys typed anywhere reach the calculator.
     for (QWidget* child :
@@ -163,20 +167,23 @@ void TfrmMain::CreateToolWindows() {
 }
 
 // Windows without a stored place start beside the calculator instead of in a corner of the
-// screen: the stack and the registers to its right, the program to its left. Until first
-// shown they follow the calculator, wherever it has been moved and whatever its zoom.
+// screen: the stack and the registers to its right, the program to its left, the tape below;
+// where a side has no room, another side that has. Until first shown they follow the
+// calculator, wherever it has been moved and whatever its zoom.
 void TfrmMain::PlaceNewToolWindows() {
     constexpr int Gap = 8;
     const QRect main = frameGeometry();
+    const QRect area = AreaHoldingMost(main, ScreenAreas());
     for (QWidget* window : std::as_const(Unplaced)) {
         if (window->isVisible()) continue;
-        window->adjustSize();
+        // A window of fixed size takes it now; the others have their own size.
+        if (window->minimumSize() == window->maximumSize()) window->adjustSize();
         QPoint wanted(main.right() + Gap, main.top());
         if (window == frmMem) wanted.ry() += FrameHeight(*frmRegisters) + Gap;
         if (window == frmProgMem) wanted.setX(main.left() - Gap - window->frameGeometry().width());
         if (window == frmTape) wanted = QPoint(main.left(), main.bottom() + Gap);
-        window->move(
-            PlacementStore::OnScreenPosition(QRect(wanted, window->frameGeometry().size()), ScreenAreas()));
+        const QRect frame(wanted, QSize(window->frameGeometry().width(), FrameHeight(*window)));
+        window->move(area.isEmpty() ? wanted : OffCalculator(frame, main, area).topLeft());
     }
 }
 
@@ -194,8 +201,10 @@ QList<TfrmMain::ToolWindowEntry> TfrmMain::ToolWindows() const {
 }
 
 void TfrmMain::Start() {
-    move(PlacementStore::OnScreenPosition(QRect(FirstPlace, size()), ScreenAreas()));
+    const QPoint firstPlace = FirstPlaceSlot::PlaceFor(FirstPlace, FirstPlaceSlotNumber);
+    move(PlacementStore::OnScreenPosition(QRect(firstPlace, size()), ScreenAreas()));
     Placements.Restore(*this, PlacementSection);
+    FitZoomToScreen();
     show();
     PlaceNewToolWindows();
     raise();
@@ -271,37 +280,33 @@ void TfrmMain::ConnectZoom() {
 }
 
 void TfrmMain::SetZoom(int percent) {
-    percent = SteppedZoom(percent, 0);
-    if (percent == ZoomPercent) return;
+    WantedZoom = SteppedZoom(percent, 0);
+    (void)Placements.SaveValue(PlacementSection, ZoomKey, std::to_string(WantedZoom));
+    FitZoomToScreen();
+}
+
+void TfrmMain::FitZoomToScreen() {
     const QRect before = frameGeometry();
-    ApplyZoom(percent);
-    (void)Placements.SaveValue(PlacementSection, ZoomKey, std::to_string(percent));
-    if (!isVisible()) return;
-    // The calculator grows from its top left corner, but moves back where it would leave the
-    // screen it is on.
-    QRect after = frameGeometry();
-    if (const QScreen* area = screen()) {
-        const QRect room = area->availableGeometry();
-        after.moveRight(std::min(after.right(), room.right()));
-        after.moveBottom(std::min(after.bottom(), room.bottom()));
-        after.moveLeft(std::max(after.left(), room.left()));
-        after.moveTop(std::max(after.top(), room.top()));
-    }
-    move(PlacementStore::OnScreenPosition(after, ScreenAreas()));
-    after = frameGeometry();
-    // A window that lay against the right or the bottom edge stays there.
-    for (const ToolWindowEntry& entry : ToolWindows()) {
-        if (!entry.Window->isVisible()) continue;
-        const QRect frame = entry.Window->frameGeometry();
-        QPoint shift;
-        if (frame.left() > before.right() - SnapDistance) shift.rx() = after.right() - before.right();
-        if (frame.top() > before.bottom() - SnapDistance) shift.ry() = after.bottom() - before.bottom();
-        if (!shift.isNull()) entry.Window->move(entry.Window->pos() + shift);
-    }
+    const QRect area = AreaHoldingMost(before, ScreenAreas());
+    const QList<ToolWindowEntry> entries = ToolWindows();
+    QList<GroupWindow> windows;
+    for (const ToolWindowEntry& entry : entries)
+        windows.append({entry.Window->frameGeometry(), {}, entry.Window->isVisible()});
+    ApplyZoom(area.isEmpty() ? WantedZoom : FittingZoom(WantedZoom, WindowSize, area));
+    if (area.isEmpty()) return;
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        windows[i].After = entries[i].Window->frameGeometry().size();
+    const GroupPlaces places = ArrangedGroup(before, frameGeometry().size(), windows, area);
+    move(places.Calculator.topLeft());
+    // A window never placed opens beside the calculator when first shown.
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        if (!Unplaced.contains(entries[i].Window)) entries[i].Window->move(places.Windows[i].topLeft());
 }
 
 // Every part is laid out and painted anew at the zoom; nothing is a scaled picture.
 void TfrmMain::ApplyZoom(int percent) {
+    // The item chosen may be a zoom the screen does not allow: the one shown is checked.
+    if (QAction* item = PopupMenu1->ZoomItem(percent)) item->setChecked(true);
     if (percent == ZoomPercent) return;
     ZoomPercent = percent;
     setFixedSize(Zoomed(WindowSize, percent));
@@ -311,7 +316,6 @@ void TfrmMain::ApplyZoom(int percent) {
     Frame21->move(Zoomed(KeyboardPlace, percent));
     Panel1->SetZoom(percent);
     Panel1->move(Zoomed(MenuButtonPlace, percent));
-    if (QAction* item = PopupMenu1->ZoomItem(percent)) item->setChecked(true);
     if (frmMem != nullptr)
         for (const ToolWindowEntry& entry : ToolWindows()) entry.Window->SetZoom(percent);
     if (frmAboutR != nullptr) frmAboutR->SetZoom(percent);
@@ -472,6 +476,11 @@ void TfrmMain::FollowCheck(const ToolWindowEntry& entry) {
     }
     entry.Window->showNormal();
     entry.Window->raise();
+    // Its frame is known now: wholly on the screen.
+    const QRect frame = entry.Window->frameGeometry();
+    if (const QRect area = AreaHoldingMost(frameGeometry(), ScreenAreas());
+        !area.isEmpty() && !area.contains(frame))
+        entry.Window->move(OffCalculator(frame, frameGeometry(), area).topLeft());
 }
 
 void TfrmMain::ShowTape1Click() {
@@ -532,27 +541,21 @@ void TfrmMain::OskelWhelp1Click() {
     Help().ShowContents();
 }
 
-// The help opens beside the calculator, on the side with more room, not over its keys.
+// The help opens beside the calculator, on the side with more room, narrowed to that room
+// when it leaves enough for a page, and always on the calculator's screen. Its pages keep
+// their own type sizes at every zoom.
 void TfrmMain::PlaceHelpBeside() {
     HelpWindow& help = Help();
     if (help.isVisible()) return;
     constexpr int Gap = 8;
     constexpr int NarrowestHelp = 560;
     const QRect main = frameGeometry();
-    const QScreen* area = screen();
-    if (area == nullptr) return;
-    const QRect screenArea = area->availableGeometry();
-    const int roomRight = screenArea.right() - main.right() - Gap;
-    const int roomLeft = main.left() - screenArea.left() - Gap;
-    const bool right = roomRight >= roomLeft;
-    // Narrowed to the room there is, when that leaves enough for a page.
-    const int frame = help.frameGeometry().width() - help.width();
-    if (const int room = std::max(roomRight, roomLeft);
-        room >= NarrowestHelp && room < help.frameGeometry().width())
-        help.resize(room - frame, help.height());
-    const QSize size = help.frameGeometry().size();
-    const QPoint wanted(right ? main.right() + 1 + Gap : main.left() - Gap - size.width(), main.top());
-    help.move(PlacementStore::OnScreenPosition(QRect(wanted, size), ScreenAreas()));
+    const QRect area = AreaHoldingMost(main, ScreenAreas());
+    if (area.isEmpty()) return;
+    const QSize frame(help.frameGeometry().width() - help.width(), FrameHeight(help) - help.height());
+    const QRect place = BesideCalculator(help.size() + frame, main, area, Gap, NarrowestHelp);
+    if (place.size() - frame != help.size()) help.resize(place.size() - frame);
+    help.move(place.topLeft());
 }
 
 HelpWindow& TfrmMain::Help() {

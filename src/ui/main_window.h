@@ -8,6 +8,7 @@
 #include "engine/calculator_face.h"
 #include "ui/placement_store.h"
 #include "ui/qt_host.h"
+#include "ui/zoom.h"
 
 namespace oskel::ui {
 
@@ -33,6 +34,8 @@ struct MainWindowSettings {
     char DecimalSeparator = '.';
     // Whether a notification area exists; unset asks the system (tests choose).
     std::optional<bool> TrayAvailable;
+    // Where the calculator opens without a stored place: FirstPlaceSlot::Number().
+    int PlaceSlot = 0;
 };
 
 // The calculator's window: a borderless body with a metal rim, the display, the keyboard
@@ -75,10 +78,11 @@ public:
     TfrmAboutR& AboutBox();  // made when first asked for: it costs start-up time
 
     // Shows the calculator and its inspector windows at zoom percent (one of ZoomPercents;
-    // any other is 100 %) and keeps it in "Oskel.ini". Windows lying right of or below the
-    // calculator move with its edge.
+    // any other is 100 %), or at the largest zoom below that its screen holds, and keeps
+    // percent in "Oskel.ini". The windows keep their places around the calculator, and all
+    // of them come onto its screen.
     void SetZoom(int percent);
-    int Zoom() const { return ZoomPercent; }
+    int Zoom() const { return ZoomPercent; }  // the zoom shown
 
     DisplayPanel* const Panel2;
     TFrame2* const Frame21;
@@ -140,6 +144,9 @@ private:
     void ConnectHost();
     void ConnectZoom();
     void ApplyZoom(int percent);
+    // The zoom asked for, as far as the screen holding most of the calculator allows, and the
+    // calculator and its windows arranged on that screen (window_layout.h).
+    void FitZoomToScreen();
     void CreateToolWindows();
     // An inspector window, its section in the placement file and its menu item.
     struct ToolWindowEntry {
@@ -180,6 +187,8 @@ private:
     std::unique_ptr<ListingDialogs> Listings;
     int ZoomPercent = 0;
     int StartZoom = 0;  // the zoom of the windows' stored places and sizes
+    int FirstPlaceSlotNumber = 0;
+    int WantedZoom = NormalZoom;  // as asked for and kept; ZoomPercent is what the screen allows
     bool Hidden = false;
     bool ClosedForGood = false;
     // Where the mouse holds the window while it is dragged by hand (no system move loop).

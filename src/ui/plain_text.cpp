@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QMessageBox>
 
+#include "display/outside_text.h"
+
 namespace oskel::ui {
 
 QLabel* NewPlainLabel(const QString& text, QWidget* parent) {
@@ -14,17 +16,15 @@ QLabel* NewPlainLabel(const QString& text, QWidget* parent) {
 
 void ShowAsPlainText(QMessageBox& box) {
     box.setTextFormat(Qt::PlainText);
+    box.setText(QString::fromStdString(ShownMessage(box.text().toStdString())));
 }
 
 QString ShownText(std::string_view text) {
-    // Only the head is converted: a character takes at most four bytes.
-    const std::string_view head = text.substr(0, 4 * (MostShownCharacters + 1));
-    QString shown = QString::fromUtf8(head.data(), static_cast<qsizetype>(head.size()));
-    if (head.size() == text.size() && shown.size() <= MostShownCharacters) return shown;
-    qsizetype cut = MostShownCharacters;
-    if (shown.at(cut - 1).isHighSurrogate()) --cut;  // never half a character
-    shown.truncate(cut);
-    return shown + QChar(0x2026);
+    return QString::fromStdString(ShownOutsideText(text));
+}
+
+QString ShownText(const QString& text) {
+    return ShownText(text.toStdString());
 }
 
 }  // namespace oskel::ui

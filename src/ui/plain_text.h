@@ -14,6 +14,7 @@ namespace oskel::ui {
 // system's error texts) reach them; left to guess, Qt takes a text with a tag in it for rich
 // text and reads whatever file an <img> names, on the window's thread.
 QLabel* NewPlainLabel(const QString& text, QWidget* parent);
+// Plain text, and the characters that would act instead of showing escaped (ShownMessage).
 void ShowAsPlainText(QMessageBox& box);
 
 // A text from outside inside rich text of our own words.
@@ -21,11 +22,9 @@ inline QString EscapedForRichText(const QString& text) {
     return text.toHtmlEscaped();
 }
 
-// Most characters a label or a cell shows of a text from outside; a longer one is cut and
-// ends in "…", so that showing costs the same whatever its size.
-constexpr qsizetype MostShownCharacters = 300;
-
-// The UTF-8 text as shown: whole, or its first MostShownCharacters characters and "…".
+// A text from outside as a label or a cell shows it: escaped and cut as ShownOutsideText
+// does, so that showing costs the same whatever its size.
 QString ShownText(std::string_view text);
+QString ShownText(const QString& text);
 
 }  // namespace oskel::ui

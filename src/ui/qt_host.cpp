@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "display/outside_text.h"
 #include "ui/tool_window.h"
 
 namespace oskel::ui {
@@ -54,7 +55,7 @@ void QtHost::DeadlineReached() {
 void QtHost::ShowMessage(const std::string& text) {
     const QString message = QString::fromStdString(text);
     if (Quiet) {
-        std::fprintf(stderr, "oskel: %s\n", text.c_str());
+        std::fprintf(stderr, "oskel: %s\n", ShownMessage(text).c_str());
         return;
     }
     if (MessageBoxOverride) {

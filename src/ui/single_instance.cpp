@@ -1,16 +1,14 @@
 #include "ui/single_instance.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
-#include <QCryptographicHash>
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QLocalSocket>
 #include <QThread>
 #include <optional>
+
+#include "system/instance_socket.h"
 
 namespace oskel::ui {
 
@@ -20,9 +18,8 @@ const QByteArray ShowRequest = QByteArrayLiteral("show\n");
 const QByteArray ShownAnswer = QByteArrayLiteral("shown\n");
 constexpr int ConnectRetryMilliseconds = 50;
 
-QString CanonicalFolder(const QString& directory) {
-    const QString canonical = QFileInfo(directory).canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(QDir(directory).absolutePath()) : canonical;
+std::filesystem::path FolderPath(const QString& directory) {
+    return std::filesystem::path(QFile::encodeName(directory).toStdString());
 }
 
 }  // namespace
@@ -35,30 +32,33 @@ SingleInstance::SingleInstance(const QString& stateDirectory, QObject* parent)
 
 SingleInstance::~SingleInstance() {
     Server.close();
-    if (LockFile >= 0) ::close(LockFile);
 }
 
 QString SingleInstance::ServerName(const QString& stateDirectory) {
-    const QByteArray hash =
-        QCryptographicHash::hash(CanonicalFolder(stateDirectory).toUtf8(), QCryptographicHash::Sha256);
-    return QStringLiteral("oskel-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash.toHex().left(24)));
+    return QFile::decodeName(system::InstanceSocketPath(FolderPath(stateDirectory)).c_str());
+}
+
+QString SingleInstance::UnguardedWarning() const {
+    if (Guarded) return {};
+    return QString::fromStdString(system::UnguardedWarning(FolderPath(Directory), Lock.Failure()));
 }
 
 SingleInstance::Outcome SingleInstance::Claim(int timeoutMilliseconds) {
-    const QByteArray lockPath = QFile::encodeName(Directory + QStringLiteral("/oskel.lock"));
-    LockFile = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (LockFile < 0) return Outcome::Unguarded;
+    using LockOutcome = system::StateFolderLock::Outcome;
     // The holder may have taken the lock a moment ago and not listen yet, or be ending: ask
     // again, and take the lock once it is free, until the time is up.
     const QDeadlineTimer deadline(timeoutMilliseconds);
     do {
-        if (::flock(LockFile, LOCK_EX | LOCK_NB) == 0) {
-            const QString name = ServerName(Directory);
-            QLocalServer::removeServer(name);  // left by a calculator that crashed
-            Server.listen(name);
-            return Outcome::First;
+        switch (Lock.Take(FolderPath(Directory))) {
+            case LockOutcome::Taken:
+                Listen();
+                return Outcome::First;
+            case LockOutcome::Unguarded:
+                Guarded = false;
+                return Outcome::Unguarded;
+            case LockOutcome::HeldByOther:
+                break;
         }
-        if (errno != EWOULDBLOCK) return Outcome::Unguarded;
         if (const std::optional<bool> shown = AskHolderToShow(deadline))
             return *shown ? Outcome::ShownOther : Outcome::OtherSilent;
         QThread::msleep(ConnectRetryMilliseconds);
@@ -66,9 +66,20 @@ SingleInstance::Outcome SingleInstance::Claim(int timeoutMilliseconds) {
     return Outcome::OtherSilent;
 }
 
+// Without a trustworthy place the calculator runs all the same; a second start then finds
+// nobody to ask and says so.
+void SingleInstance::Listen() {
+    const std::filesystem::path socket = system::InstanceSocketPath(FolderPath(Directory));
+    if (system::PrepareToListen(socket, ::getuid())) return;
+    Server.listen(QFile::decodeName(socket.c_str()));
+}
+
 std::optional<bool> SingleInstance::AskHolderToShow(const QDeadlineTimer& deadline) {
+    const std::filesystem::path path = system::InstanceSocketPath(FolderPath(Directory));
+    // A socket another user could have put there is never spoken to.
+    if (!system::MayConnect(path, ::getuid())) return std::nullopt;
     QLocalSocket socket;
-    socket.connectToServer(ServerName(Directory));
+    socket.connectToServer(QFile::decodeName(path.c_str()));
     const auto remaining = [&] { return static_cast<int>(deadline.remainingTime()); };
     if (!socket.waitForConnected(remaining())) return std::nullopt;
     socket.write(ShowRequest);

@@ -6,12 +6,13 @@
 #include <QString>
 #include <optional>
 
+#include "system/state_folder_lock.h"
+
 namespace oskel::ui {
 
-// One calculator per state folder. The first to lock "oskel.lock" in the folder answers on a
-// local socket named after the folder's canonical path; a later start asks it to show itself
-// and ends. The lock dies with its process, so a socket left behind by a crash never blocks a
-// start: the next holder of the lock removes it.
+// One calculator per state folder. The first to take the folder's lock (see StateFolderLock)
+// answers on a local socket of its own (see InstanceSocketPath); a later start asks it to
+// show itself and ends.
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -20,7 +21,7 @@ public:
         First,        // this process keeps the folder and listens
         ShownOther,   // the running calculator was asked to show itself
         OtherSilent,  // a calculator holds the folder but did not answer
-        Unguarded,    // no lock could be made (e.g. a read-only folder): run anyway
+        Unguarded,    // no lock could be made (see UnguardedWarning): run anyway
     };
 
     explicit SingleInstance(const QString& stateDirectory, QObject* parent = nullptr);
@@ -32,7 +33,10 @@ public:
     // for it to answer or to let the folder go).
     Outcome Claim(int timeoutMilliseconds = 5000);
 
-    // The socket's name for a state folder.
+    // After Unguarded, what the user is told once: a second calculator is not prevented.
+    QString UnguardedWarning() const;
+
+    // The socket's path for a state folder.
     static QString ServerName(const QString& stateDirectory);
 
 signals:
@@ -40,12 +44,14 @@ signals:
     void ShowRequested();
 
 private:
+    void Listen();
     void AnswerConnection();
     // Whether the holder of the lock answered that it shows itself; nothing when none listens.
     std::optional<bool> AskHolderToShow(const QDeadlineTimer& deadline);
 
     QString Directory;
-    int LockFile = -1;
+    system::StateFolderLock Lock;
+    bool Guarded = true;
     QLocalServer Server;
 };
 

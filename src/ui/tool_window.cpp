@@ -68,12 +68,17 @@ QFont ToolFont(int percent) {
 
 void ToolWindow::SetZoom(int percent) {
     if (percent == ZoomPercent) return;
-    const qreal growth = ZoomScale(percent) / ZoomScale(ZoomPercent);
+    if (Resizable()) ChosenSize.Note(*this, ZoomPercent);
     ZoomPercent = percent;
     setFont(ToolFont(percent));
     ZoomChanged();
-    // A window the user sizes keeps its size at the new scale.
-    if (minimumSize() != maximumSize()) resize((QSizeF(size()) * growth).toSize());
+    if (Resizable()) ChosenSize.Show(*this, percent);
+}
+
+void ToolWindow::SetSizeAt100(QSize size) {
+    resize(size);
+    ChosenSize.Note(*this, NormalZoom);
+    ChosenSize.Show(*this, ZoomPercent);
 }
 
 int ToolWindow::Zoomed(int length) const {

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "ui/zoomed_size.h"
+
 class QString;
 class QTableView;
 
@@ -14,7 +16,8 @@ namespace oskel::ui {
 // every other window, in the grids' font; showing it leaves the keyboard with the calculator.
 class ToolWindow : public QWidget {
 public:
-    // Shows the window's text, rows and columns at the calculator's zoom percent.
+    // Shows the window's text, rows and columns at the calculator's zoom percent. A window
+    // the user sizes takes its size in the calculator's units: the same at every zoom.
     void SetZoom(int percent);
     int Zoom() const { return ZoomPercent; }
 
@@ -23,6 +26,8 @@ protected:
 
     // Lays the window out again for the zoom and font just set.
     virtual void ZoomChanged() {}
+    // The size of a window the user sizes, in pixels at 100 %; shown at the zoom.
+    void SetSizeAt100(QSize size);
     // A length of 100 % at the window's zoom.
     int Zoomed(int length) const;
     // A row of rowHeight pixels at 100 %, zoomed, and never lower than a line of the font.
@@ -35,7 +40,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    bool Resizable() const { return minimumSize() != maximumSize(); }
+
     int ZoomPercent = 0;
+    ZoomedSize ChosenSize;  // of a window the user sizes
 };
 
 // The font of the inspector windows and the About box at zoom percent: 11 pixels at 100 %.

@@ -1,9 +1,13 @@
 #include "ui/value_window.h"
 
 #include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 
 #include "ui/qt_host.h"
 #include "ui/tool_window.h"
@@ -20,7 +24,6 @@ ValueWindow::ValueWindow(const QString& caption, const QString& gridName, ValueT
     grid.setModel(Rows);
     grid.setAccessibleName(gridName);
     SetUpGrid(grid, layout.RowHeight);
-    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ZoomChanged();
 
     auto* box = new QVBoxLayout(this);
@@ -42,10 +45,22 @@ void ValueWindow::ZoomChanged() {
     grid.setColumnWidth(0, labelWidth);
     grid.setColumnWidth(1, valueWidth);
     const int frame = 2 * grid.frameWidth();
+    // Taller than its screen (the memory at a large zoom on a small screen), the grid scrolls.
+    const int allRows = Rows->rowCount() * rowHeight + frame;
+    const int height = std::min(allRows, MostHeight());
+    const int scrollBar = height < allRows ? grid.verticalScrollBar()->sizeHint().width() : 0;
+    grid.setVerticalScrollBarPolicy(height < allRows ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     // The value column takes what the caption needs beyond the columns.
-    const int width = std::max(labelWidth + valueWidth + frame, CaptionWidth(windowTitle()));
-    grid.setColumnWidth(1, width - frame - labelWidth);
-    grid.setFixedSize(width, Rows->rowCount() * rowHeight + frame);
+    const int width = std::max(labelWidth + valueWidth + frame + scrollBar, CaptionWidth(windowTitle()));
+    grid.setColumnWidth(1, width - frame - scrollBar - labelWidth);
+    grid.setFixedSize(width, height);
+}
+
+// The screen's available height less a caption and its frame.
+int ValueWindow::MostHeight() const {
+    const QScreen* area = screen();
+    if (area == nullptr) return std::numeric_limits<int>::max();
+    return area->availableGeometry().height() - 2 * style()->pixelMetric(QStyle::PM_TitleBarHeight);
 }
 
 // The window manager's close is refused; the program's own (when it quits) is not.

@@ -32,6 +32,8 @@ protected:
     void ZoomChanged() override;
 
 private:
+    int MostHeight() const;
+
     ValueGridLayout Layout;
     ValueTableModel* Rows;
     QTableView* GridView;

@@ -95,7 +95,11 @@ bool CliProcess::WaitUntilBusy(double seconds) const {
 }
 
 void CliProcess::Interrupt() const {
-    ::kill(Pid, SIGINT);
+    Signal(SIGINT);
+}
+
+void CliProcess::Signal(int signalNumber) const {
+    ::kill(Pid, signalNumber);
 }
 
 void CliProcess::Write(const std::string& text) const {

@@ -22,6 +22,7 @@ struct CliProcess {
     // Waits until the process has used this much processor time: it is then busy running.
     bool WaitUntilBusy(double seconds) const;
     void Interrupt() const;
+    void Signal(int signalNumber) const;
     // Types into the terminal, or writes into the pipe.
     void Write(const std::string& text) const;
     void CloseInput();

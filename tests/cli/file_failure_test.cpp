@@ -23,9 +23,10 @@ protected:
         std::string Out;
         std::string Err;
     };
-    // Presses "1" with the state folder or the program to save, as the options say.
+    // Presses "1" (unless the options have keys) with the state folder or the program to
+    // save, as the options say.
     static Outcome Run(CliOptions options) {
-        options.Keys = {"1"};
+        if (options.Keys.empty()) options.Keys = {"1"};
         ::testing::internal::CaptureStdout();
         ::testing::internal::CaptureStderr();
         const int status = RunCli(options);
@@ -83,6 +84,48 @@ TEST_F(FileFailure, SavingAProgramIntoAPipeIsRefused) {
     EXPECT_EQ(outcome.Err, "Cannot create file \"" + pipe.string() + "\". Not a regular file\n");
     EXPECT_TRUE(fs::is_fifo(pipe));
 }
+
+struct TapeFailure {
+    const char* Name;
+    void (*Plant)(const fs::path& tape);
+    const char* Message;  // what the message says after the tape's path
+};
+
+const TapeFailure TapeFailures[] = {
+    {"Unreadable", [](const fs::path& tape) { fs::create_directory(tape); },
+     "Is a directory. It is left as it is."},
+    {"WriteProtected",
+     [](const fs::path& tape) {
+         oskel::testing::TempDirectory::Write(tape, "kept\n");
+         fs::permissions(tape, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+     },
+     "Permission denied"},
+};
+
+class TapeFileFailure : public FileFailure, public ::testing::WithParamInterface<TapeFailure> {};
+
+// The state file is written all the same; the tape file is left as it was.
+TEST_P(TapeFileFailure, EndsWithStatusOne) {
+    const fs::path tape = Folder / "Oskel-tape.txt";
+    GetParam().Plant(tape);
+    const fs::file_type planted = fs::symlink_status(tape).type();
+    CliOptions options;
+    options.StateDirectory = Folder.String();
+    options.Keys = {"2", "ENTER", "3", "+"};
+    const Outcome outcome = Run(options);
+    EXPECT_EQ(outcome.Status, 1);
+    EXPECT_NE(outcome.Err.find("the tape \"" + tape.string() + "\". " + GetParam().Message),
+              std::string::npos)
+        << outcome.Err;
+    EXPECT_TRUE(fs::exists(Folder / "Oskel0.ini"));
+    EXPECT_EQ(fs::symlink_status(tape).type(), planted);
+    if (planted == fs::file_type::regular) {
+        EXPECT_EQ(Folder.Read(tape), "kept\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FileFailure, TapeFileFailure, ::testing::ValuesIn(TapeFailures),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace oskel::cli

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "cli/key_input.h"
+#include "display/key_vocabulary.h"
 #include "engine/keyboard.h"
 
 namespace oskel::cli {
@@ -14,8 +15,8 @@ TEST(KeyNames, EveryKeyOfTheKeyboardOnceWithEveryNameResolving) {
     std::set<int> keycodes;
     for (const KeyDescription& key : Keyboard()) {
         EXPECT_TRUE(keycodes.insert(key.Keycode).second) << key.Keycode;
-        EXPECT_EQ(KeycodeFromText(key.Name), key.Keycode) << key.Name;
-        for (std::string_view alias : key.Aliases) EXPECT_EQ(KeycodeFromText(alias), key.Keycode) << alias;
+        EXPECT_EQ(KeycodeFromText(KeyName(key.Keycode)), key.Keycode) << KeyName(key.Keycode);
+        EXPECT_EQ(KeycodeFromText(key.Face), key.Keycode) << key.Face;
     }
     const std::set<int> keyboard = {11, 12, 13, 14, 15, 16, 7,  8,  9,  10, 21, 22, 23,
                                     24, 25, 26, 4,  5,  6,  20, 31, 32, 33, 34, 35, 36,
@@ -28,13 +29,14 @@ TEST(KeyNames, KeycodesNamesAndTheirCase) {
         {"36", 36}, {"0", 0},    {"07", 7},   {"48", 48},   {"enter", 36},  {"Enter", 36}, {"F", 42},
         {"f", 42},  {"g", 43},   {"r/s", 31}, {"x<>y", 34}, {"←", 35},      {"-", 30},     {"−", 30},
         {"*", 20},  {"mul", 20}, {".", 48},   {",", 48},    {"sigma+", 49}, {"Σ+", 49},    {"1/x", 15},
+        {"A", 11},  {"b", 12},   {"C", 13},   {"d", 14},    {"E", 15},      {"SWAP", 34},  {"<-", 35},
     };
     for (const auto& [text, keycode] : cases) EXPECT_EQ(KeycodeFromText(text), keycode) << text;
 }
 
 TEST(KeyNames, TextsThatAreNoKey) {
     for (const char* text : {"17", "19", "46", "47", "50", "99", "100", "-1", "1.5", "", "ENTERX", "FOO", "=",
-                             "99999999999999999999999"}) {
+                             "99999999999999999999999", "F1", "LBL", "x²", "AB"}) {
         EXPECT_FALSE(KeycodeFromText(text)) << text;
     }
     EXPECT_EQ(UnknownKeyMessage("17"), "17 is no keycode (see --help for the keys)");
@@ -55,10 +57,12 @@ TEST(KeyNames, ALongWordIsShownCut) {
 
 TEST(KeyNames, HelpListsEveryKeyWithItsNameAndShiftedFunctions) {
     const std::string help = KeyNamesHelp();
-    for (const char* line :
-         {"  36    ENTER      RAN#          LSTx\n", "   7    7          FIX           DEG\n",
-          "  35    BACKSPACE  CLEAR PREFIX  CLx           ← BSP\n", "  42    f\n",
-          "  10    /          x≤y           x<0           ÷ DIV\n"}) {
+    for (const char* line : {"  36    ENTER      RAN#          LSTx          ENTER↑ ENT ENT↑\n",
+                             "   7    7          FIX           DEG\n",
+                             "  35    BACKSPACE  CLEAR PREFIX  CLx           ← BSP <-\n", "  42    f\n",
+                             "  10    /          x≤y           x<0           ÷ DIV\n",
+                             "  11    SQRT       A             x²            √x √\n",
+                             "The letters A ... E name\nthe keys that carry those labels"}) {
         EXPECT_NE(help.find(line), std::string::npos) << line << help;
     }
 }

@@ -129,15 +129,62 @@ TEST_F(FrontEndCommands, ViewsHoldBetweenRefreshes) {
     EXPECT_EQ(Calc.RegisterWindows().RegisterRows()[3].Value, "7.000000000E+0");
 }
 
-TEST_F(FrontEndCommands, PasteKeysANumberIntoX) {
-    struct Case {
-        const char* Text;
-        double X;
-    };
-    for (const Case& paste : {Case{"1234.5", 1234.5}, Case{" 1,5E3\n", 1500}, Case{"-1,234.50", -1234.5},
-                              Case{"1.234,5", 1234.5}, Case{"2.5e-3", 0.0025}, Case{"1.234.567", 1234567}}) {
-        EXPECT_TRUE(Calc.PasteNumber(paste.Text)) << paste.Text;
-        EXPECT_EQ(Calc.State().Registers[0], paste.X) << paste.Text;
+// A paste is one number as people write it, or nothing: each text, its value in run mode and
+// the steps it keys in program mode; no steps means refused.
+struct PasteCase {
+    const char* Text;
+    double X;
+    std::vector<std::string> Steps;
+};
+
+const PasteCase PasteCases[] = {
+    {"1234.5", 1234.5, {"1", "2", "3", "4", "48", "5"}},
+    {"1,5", 1.5, {"1", "48", "5"}},
+    {" 1,5E3\n", 1500, {"1", "48", "5", "26", "3"}},
+    {"1.5e3", 1500, {"1", "48", "5", "26", "3"}},
+    {"-2.5E-3", -0.0025, {"2", "48", "5", "16", "26", "3", "16"}},
+    {"+12", 12, {"1", "2"}},
+    {".5", 0.5, {"48", "5"}},
+    {"5.", 5, {"5", "48"}},
+    {"2.5.1", 0, {}},
+    {"1.234.5", 0, {}},
+    {"1..5", 0, {}},
+    {"1e3e3", 0, {}},
+    {"1,234.5", 1234.5, {"1", "2", "3", "4", "48", "5"}},
+    {"-12,345,678.", -12345678, {"1", "2", "3", "4", "5", "6", "7", "8", "48", "16"}},
+    {"1,234", 0, {}},
+    {"12,34.5", 0, {}},
+    {"1234,567.5", 0, {}},
+    {"1,234.5,6", 0, {}},
+    {"1.234,5", 0, {}},
+    {"1 234", 0, {}},
+    {"1.234.567", 0, {}},
+    {"abc", 0, {}},
+    {"", 0, {}},
+    {".", 0, {}},
+    {"12abc", 0, {}},
+    {"1E", 0, {}},
+    {"1E+", 0, {}},
+    {"--1", 0, {}},
+    {"1-", 0, {}},
+    {"1e999", 0, {}},
+};
+
+TEST_F(FrontEndCommands, PasteTakesOneNumberOrNothingInRunMode) {
+    Press({4, Enter, 2});
+    for (const PasteCase& paste : PasteCases) {
+        const MachineState before = Calc.State();
+        Host.Messages.clear();
+        const bool taken = !paste.Steps.empty();
+        EXPECT_EQ(Calc.PasteNumber(paste.Text), taken) << paste.Text;
+        if (taken) {
+            EXPECT_EQ(Calc.State().Registers[0], paste.X) << paste.Text;
+            EXPECT_TRUE(Host.Messages.empty()) << paste.Text;
+        } else {
+            EXPECT_EQ(Calc.State().Registers, before.Registers) << paste.Text;
+            EXPECT_EQ(Host.Messages, std::vector<std::string>{"The clipboard holds no number."})
+                << paste.Text;
+        }
     }
     // A pasted number lifts the stack as a keyed one does, and not right after ENTER.
     Press({7, Enter});
@@ -149,39 +196,36 @@ TEST_F(FrontEndCommands, PasteKeysANumberIntoX) {
 }
 
 // In program mode a pasted number becomes the steps that keying it would store, also after
-// a pending shift; X stays as it was.
-TEST_F(FrontEndCommands, PasteInProgramModeKeysTheNumberAsSteps) {
-    struct Case {
-        const char* Text;
-        std::vector<std::string> Steps;
-    };
-    const Case cases[] = {
-        {"12", {"1", "2"}},
-        {"-1,5E-3", {"1", "48", "5", "16", "26", "3", "16"}},
-        {"1.234,5e+2", {"1", "2", "3", "4", "48", "5", "26", "2"}},
-        {".5", {"48", "5"}},
-    };
-    for (const Case& paste : cases) {
+// a pending shift; X stays as it was. A refused paste stores nothing.
+TEST_F(FrontEndCommands, PasteTakesOneNumberOrNothingInProgramMode) {
+    for (const PasteCase& paste : PasteCases) {
         Press({G, 31, F});  // program mode, and f pending
-        EXPECT_TRUE(Calc.PasteNumber(paste.Text)) << paste.Text;
+        Host.Messages.clear();
+        EXPECT_EQ(Calc.PasteNumber(paste.Text), !paste.Steps.empty()) << paste.Text;
         EXPECT_EQ(Calc.State().Program, paste.Steps) << paste.Text;
         EXPECT_EQ(Calc.State().ProgramPointer, static_cast<int>(paste.Steps.size())) << paste.Text;
-        EXPECT_FALSE(Calc.State().FShift) << paste.Text;
+        EXPECT_EQ(Host.Messages.empty(), !paste.Steps.empty()) << paste.Text;
+        EXPECT_EQ(Calc.State().FShift, paste.Steps.empty()) << paste.Text;  // a refusal keeps it
         EXPECT_EQ(Calc.State().OperatingMode, ProgramMode) << paste.Text;
-        Press({F, 33, G, 31});  // CLEAR PRGM, back to run mode
+        if (!Calc.State().FShift) Press({F});
+        Press({33, G, 31});  // CLEAR PRGM, back to run mode
         EXPECT_EQ(Calc.State().Registers[0], 0) << paste.Text;
     }
 }
 
-TEST_F(FrontEndCommands, PasteOfNoNumberChangesNothing) {
-    Press({4, Enter, 2});
-    const MachineState before = Calc.State();
-    for (const char* text : {"abc", "", "1.2.3,4,5", "12abc", "1E", "--1"}) {
-        Host.Messages.clear();
-        EXPECT_FALSE(Calc.PasteNumber(text)) << text;
-        EXPECT_EQ(Calc.State().Registers, before.Registers) << text;
-        EXPECT_EQ(Host.Messages, std::vector<std::string>{"The clipboard holds no number."}) << text;
+// What Copy put on the clipboard pastes back as the number shown, group marks and all, with
+// either radix mark; the other mark's grouping is no number then.
+TEST_F(FrontEndCommands, CopiedDisplayPastesBack) {
+    Press({1, 2, 3, 4, 5, 6, Radix, 5, 16, F, 7, 2});
+    for (const bool comma : {false, true}) {
+        if (comma) Calc.RadixmarkComma1Click();
+        Calc.Copytoclipboard1Click();
+        EXPECT_EQ(Host.Clipboard, comma ? "-123.456,50" : "-123,456.50");
+        Press({G, 35});  // CLx
+        EXPECT_TRUE(Calc.PasteNumber(Host.Clipboard)) << Host.Clipboard;
+        EXPECT_EQ(Calc.State().Registers[0], -123456.5) << Host.Clipboard;
     }
+    EXPECT_FALSE(Calc.PasteNumber("-123,456.50"));
 }
 
 TEST_F(FrontEndCommands, OnHidesOnlyWithTheSlashS) {

@@ -18,7 +18,6 @@ TEST(Keyboard, EveryPlaceOfTheGridHasItsKey) {
         }
         EXPECT_EQ(FindKey(key.Keycode), &key);
         EXPECT_FALSE(key.Face.empty());
-        EXPECT_FALSE(key.Name.empty());
     }
     EXPECT_EQ(places.size(), static_cast<std::size_t>(KeyboardRows * KeyboardColumns));
     EXPECT_EQ(KeyAt(-1, 0), nullptr);

@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "allocation_meter.h"
+#include "display/tape_line_reader.h"
+#include "engine/calculator.h"
+#include "engine/headless_host.h"
 #include "persistence/ini_file.h"
 #include "programming/program_file.h"
 #include "support/temp_directory.h"
@@ -82,6 +86,24 @@ TEST(ProgramFileMemoryLimit, TooManyLinesAreRefusedWithinTheFileSize) {
     const ProgramFileContents contents = ReadProgramFile((dir / "blank.prg").string());
     EXPECT_EQ(contents.Failure.message(), "The program has more than 2,000,000 lines");
     EXPECT_LT(meter.PeakBytes(), 1.5 * static_cast<double>(text.size()));
+}
+
+// The tape keeps lines of a bounded width: a huge line in its file is read a block at a time,
+// cut and marked, and costs no more than the tape's own lines.
+TEST(TapeFileMemory, AHugeLineCostsOnlyItsHead) {
+    TempDirectory dir;
+    const std::string huge(30 << 20, 'x');
+    TempDirectory::Write(dir / "Oskel-tape.txt", " 2.0000 ***\n" + huge + "\r 3.0000 ***\r\n");
+    const AllocationMeter meter;
+    HeadlessHost host;
+    Calculator calc(host);
+    calc.SetStateDirectory(dir.Path().string());
+    calc.FormShow();
+    EXPECT_TRUE(host.Messages.empty());
+    const std::vector<std::string> lines(calc.Tape().Lines().begin(), calc.Tape().Lines().end());
+    const std::string cut = huge.substr(0, TapeLineReader::MostLineBytes) + "\xE2\x80\xA6";
+    EXPECT_EQ(lines, (std::vector<std::string>{" 2.0000 ***", cut, " 3.0000 ***"}));
+    EXPECT_LT(meter.PeakBytes(), std::size_t{2} << 20);
 }
 
 }  // namespace

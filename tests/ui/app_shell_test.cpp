@@ -210,11 +210,12 @@ private slots:
         QCOMPARE(actual, expected);
     }
 
-    // Saves of the state file and of the places killed before their rename leave these.
+    // Saves of the state file, the tape and the places killed before their rename leave these.
     void OldLeftoverSavesAreRemoved() {
         QTemporaryDir folder;
         const QStringList names{".Oskel0.ini.Ab3dEf7h.tmp", ".Oskel.ini.Ab3dEf7h.tmp",
-                                ".Oskel.ini.newerone.tmp", ".notes.txt.Ab3dEf7h.tmp"};
+                                ".Oskel-tape.txt.Ab3dEf7h.tmp", ".Oskel.ini.newerone.tmp",
+                                ".notes.txt.Ab3dEf7h.tmp"};
         for (const QString& name : names) {
             QFile file(folder.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));

@@ -1,4 +1,4 @@
-// The look of the calculator under test: each window in fixed states, at 100 % and 200 %,
+// The look of the calculator under test: each window in fixed states, at 100 %, 200 % and 300 %,
 // compared with a PNG under tests/ui/golden/ (see picture_compare.h for the tolerance).
 //
 //   OSKEL_UPDATE_GOLDEN=1   writes the pictures as the new goldens (scripts/update_golden.sh),
@@ -28,6 +28,7 @@
 #include "ui/frm_prog_mem.h"
 #include "ui/frm_registers.h"
 #include "ui/frm_tape.h"
+#include "ui/help_window.h"
 #include "ui/main_menu.h"
 #include "ui/t_frame2.h"
 #include "ui/zoom.h"
@@ -137,7 +138,11 @@ private slots:
         if (UpdatingGoldens() && (zoom == 100)) WriteScreenshots(started);
     }
 
-    void InspectorWindows_data() { MainWindow_data(); }
+    // At 300 % too: every column, the status bar and the flag strip whole.
+    void InspectorWindows_data() {
+        QTest::addColumn<int>("zoom");
+        for (const int zoom : {100, 200, 300}) QTest::addRow("%d", zoom) << zoom;
+    }
     void InspectorWindows() {
         QFETCH(const int, zoom);
         QTemporaryDir folder;
@@ -160,6 +165,19 @@ private slots:
             CheckPicture(Picture(*window), QStringLiteral("%1-%2").arg(QLatin1String(name)).arg(zoom));
             window->hide();
         }
+    }
+
+    // The help as it opens beside the calculator at 300 %: on the screen, its contents and start page whole.
+    void HelpWindowAtLargestZoom() {
+        QTemporaryDir folder;
+        StartedWindow started(folder.path());
+        started.Window.SetZoom(300);
+        started.Window.OskelWhelp1Click();
+        QCoreApplication::processEvents();
+        QWidget* help = started.Window.findChild<QWidget*>(QStringLiteral("HelpWindow"));
+        QVERIFY(help != nullptr);
+        QVERIFY(help->screen()->availableGeometry().contains(help->frameGeometry()));
+        CheckPicture(Picture(*help), QStringLiteral("help-300"));
     }
 
     // The rows grow with the font: a line of text always fits its row.

@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "display/key_vocabulary.h"
 #include "engine/keyboard.h"
 #include "ui/t_frame2.h"
 
@@ -52,7 +53,7 @@ private slots:
     void ClickOnEveryKeyGivesItsSignal_data() {
         QTest::addColumn<int>("keycode");
         for (const oskel::KeyDescription& key : oskel::Keyboard())
-            QTest::newRow(std::string(key.Name).c_str()) << key.Keycode;
+            QTest::newRow(std::string(oskel::KeyName(key.Keycode)).c_str()) << key.Keycode;
     }
     void ClickOnEveryKeyGivesItsSignal() {
         QFETCH(int, keycode);

@@ -1,6 +1,8 @@
 // Texts from outside the program (file names, paths, the state file, the clipboard) shown
 // as plain text, whatever markup they hold, and cut when they are huge; the boxes that show
 // them warn of a failure and ask a question with their own icons.
+#include "display/outside_text.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -24,6 +26,8 @@ namespace {
 // Markup that Qt, guessing rich text, would render as a heading and an image read from a file.
 // A legal file name: no slash.
 const QString Markup = QStringLiteral("<img src=\"missing.png\"><h1>big");
+
+constexpr qsizetype MostShown = static_cast<qsizetype>(MostShownCharacters);
 
 using testing::SeeBox;
 using testing::SeenBox;
@@ -119,6 +123,26 @@ private slots:
         QCOMPARE(seen.Icon, icon);
     }
 
+    // Characters of a file name that would act (a terminal's escape, a right-to-left override)
+    // show escaped: in the box of a failure and as the program's name.
+    void ActingCharactersShowEscaped() {
+        const QString name = QStringLiteral("a\x1b[2J") + QChar(0x202E) + QStringLiteral("gb\tc");
+        const QString shown = QStringLiteral("a\\x1b[2J\\u202egb\\x09c");
+        ProgramWindow machine(Folder->path());
+        ProgramFileDialogs dialogs(machine.Calc, nullptr);
+        QString path = Folder->filePath(name + "/missing.prg");
+        dialogs.SetLoadNameSource(
+            [&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+        const SeenBox seen = SeeBox([&] { dialogs.Loadprogram1Click(); });
+        QVERIFY2(seen.Text.contains(shown + "/missing.prg\""), qPrintable(seen.Text));
+        QVERIFY(!seen.Text.contains(QChar(0x202E)) && !seen.Text.contains(QChar(0x1b)));
+
+        path = Folder->filePath(name + ".prg");
+        WriteFile(path, "1\r\n");
+        dialogs.Loadprogram1Click();
+        QCOMPARE(machine.NameShown(), shown + ".prg");
+    }
+
     // Pasted text is never shown: markup on the clipboard is no number.
     void PastedMarkupIsNoNumber() {
         ProgramWindow machine(Folder->path());
@@ -147,18 +171,17 @@ private slots:
     void HugeTextsAreCut_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("shown");
-        const QString most = QString(MostShownCharacters, 'a');
+        const QString most = QString(MostShown, 'a');
         QTest::newRow("short") << QByteArray("abc") << "abc";
         QTest::newRow("just fits") << most.toUtf8() << most;
         QTest::newRow("one more") << (most + "b").toUtf8() << most + QChar(0x2026);
         QTest::newRow("a megabyte") << QByteArray(1 << 20, 'a') << most + QChar(0x2026);
-        // Characters of several bytes count once; a character outside the BMP is never split.
-        const QString wide = QString(MostShownCharacters, QChar(0x00e9));
+        // Characters of several bytes (or two UTF-16 units) count once and are never split.
+        const QString wide = QString(MostShown, QChar(0x00e9));
         QTest::newRow("two-byte characters") << (wide + wide).toUtf8() << wide + QChar(0x2026);
         const QString clef = QString::fromUcs4(U"\U0001D11E");
-        const QString clefs = QString(MostShownCharacters - 1, 'a') + clef;
-        QTest::newRow("no half character")
-            << (clefs + "x").toUtf8() << QString(MostShownCharacters - 1, 'a') + QChar(0x2026);
+        const QString clefs = QString(MostShown - 1, 'a') + clef;
+        QTest::newRow("a character outside the BMP") << (clefs + "x").toUtf8() << clefs + QChar(0x2026);
     }
 
     void HugeTextsAreCut() {
@@ -173,7 +196,7 @@ private slots:
         WriteFile(Folder->filePath("Oskel0.ini"),
                   "[Program]\r\nStep0=" + huge + "\r\nStep1=1\r\n[Loaded]\r\nName=" + huge + "\r\n");
         const ProgramWindow machine(Folder->path());
-        const QString cut = QString(MostShownCharacters, 'n') + QChar(0x2026);
+        const QString cut = QString(MostShown, 'n') + QChar(0x2026);
         QCOMPARE(machine.NameShown(), cut);
         QCOMPARE(machine.Window.Steps().index(0, 1).data().toString(), cut);
         QCOMPARE(machine.Calc.State().ProgramName.size(), static_cast<std::size_t>(huge.size()));

@@ -5,15 +5,19 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <filesystem>
 #include <memory>
 
 #include "persistence/state_file.h"
 #include "started_window.h"
+#include "system/instance_socket.h"
+#include "system/state_folder_lock.h"
 #include "ui/single_instance.h"
 
 namespace oskel::ui {
@@ -93,6 +97,40 @@ private slots:
         QCOMPARE(other.Process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(other.Process.exitCode(), 0);
         QVERIFY(QFile::exists(otherFolder.path() + "/Oskel0.ini"));
+    }
+
+    // The socket is the user's alone, and only the holder of the lock listens on it.
+    void ListensWhereOnlyItsUserCanReach() {
+        SingleInstance first(StateDir());
+        QCOMPARE(first.Claim(), SingleInstance::Outcome::First);
+        const std::filesystem::path socket(
+            QFile::encodeName(SingleInstance::ServerName(StateDir())).toStdString());
+        QVERIFY(system::MayConnect(socket, ::getuid()));
+        QVERIFY(socket.parent_path() != std::filesystem::temp_directory_path());
+    }
+
+    // oskel-cli holds the folder without listening: the window does not start on it.
+    void FolderHeldByOskelCliEndsTheStart() {
+        system::StateFolderLock cli;
+        QCOMPARE(cli.Take(QFile::encodeName(StateDir()).toStdString()),
+                 system::StateFolderLock::Outcome::Taken);
+        Calculator second(StateDir());
+        QTRY_VERIFY_WITH_TIMEOUT(second.Ended(), ProcessMilliseconds);
+        QCOMPARE(second.Process.exitCode(), 1);
+        QVERIFY(second.Process.readAllStandardError().contains("does not answer"));
+        QVERIFY(!QFile::exists(StateDir() + "/Oskel0.ini"));
+    }
+
+    // A lock file that is a folder guards nothing: the calculator starts and says so once.
+    void AnUnlockableFolderIsReported() {
+        QVERIFY(QDir(StateDir()).mkdir("oskel.lock"));
+        SingleInstance first(StateDir());
+        QCOMPARE(first.Claim(), SingleInstance::Outcome::Unguarded);
+        QVERIFY2(first.UnguardedWarning().endsWith(
+                     "/oskel.lock: Is a directory): a second calculator on this folder is not prevented."),
+                 qPrintable(first.UnguardedWarning()));
+        SingleInstance second(StateDir());
+        QCOMPARE(second.Claim(), SingleInstance::Outcome::Unguarded);
     }
 
     // kill -9 leaves the socket behind; the next start takes the folder all the same. Two

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QScreen>
+#include <QSizeF>
+#include <QStyle>
+#include <QWidget>
+
+#include "ui/zoom.h"
+
+namespace oskel::ui {
+
+// A window's size in the calculator's units: the size it was given at one zoom, shown at any
+// other. Kept apart from the size shown, so that neither a zoom's minimum nor its rounding
+// stays once the zoom goes back.
+class ZoomedSize {
+public:
+    // The window's size at percent, when it is no longer the one last shown: the user's or
+    // the placement file's. Asked before the zoom changes.
+    void Note(const QWidget& window, int percent) {
+        if (window.size() != LastShown) At100 = QSizeF(window.size()) / ZoomScale(percent);
+    }
+    // Resizes the window to its size at percent, within its screen and at least what its
+    // layout needs; nothing while it has no size of its own yet.
+    void Show(QWidget& window, int percent) {
+        if (At100.isEmpty()) return;
+        QSize size = (At100 * ZoomScale(percent)).toSize();
+        if (const QScreen* screen = window.screen())
+            size = size.boundedTo(screen->availableGeometry().size() -
+                                  QSize(0, 2 * window.style()->pixelMetric(QStyle::PM_TitleBarHeight)));
+        window.resize(size.expandedTo(window.minimumSizeHint()));
+        LastShown = window.size();
+    }
+
+private:
+    QSizeF At100;
+    QSize LastShown;
+};
+
+}  // namespace oskel::ui

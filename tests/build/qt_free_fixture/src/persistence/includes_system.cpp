@@ -1,0 +1,1 @@
+#include "system/state_folder_lock.h"

@@ -1,0 +1,2 @@
+// The layer of its own folder is no offence.
+#include "system/instance_socket.h"
