@@ -18,6 +18,25 @@ start_private_display() {
     mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
 
+# Ends the test with its reason, unless the script has a fail of its own.
+declare -F fail >/dev/null || fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# openbox on the private display, stopped at exit: a window manager that draws frames.
+start_window_manager() {
+    openbox >/dev/null 2>&1 &
+    pids+=("$!")
+    sleep 0.5
+}
+
+# The inside of a window on the screen: x y width height.
+window_inside() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+                              /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
+}
+
 # The first visible window of a process, polled every few milliseconds; empty after 20 s or
 # when the process has ended.
 wait_for_window() {

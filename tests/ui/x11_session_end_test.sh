@@ -18,11 +18,6 @@ display=":${DISPLAY_NUMBER:-94}"
 start_private_display "$display" 1024x768x24
 xvfb=${pids[0]}
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 # X of the state file in the folder, as oskel-cli reads it.
 saved_x() {
     "$cli" --state-dir "$1" --json | sed -n 's/.*"x": *\([^,]*\),.*/\1/p'

@@ -17,14 +17,7 @@ display=":${DISPLAY_NUMBER:-97}"
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/private_display.sh"
 start_private_display "$display" 1366x768x24
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-openbox >/dev/null 2>&1 &
-pids+=("$!")
-sleep 0.5
+start_window_manager
 
 mkdir -p "$work/state"
 printf '[frmMain]\nLeft=349\nTop=205\nZoom=300\n' >"$work/state/Oskel.ini"
@@ -35,8 +28,7 @@ window=$(wait_for_window "$app")
 [[ -n $window ]] || fail "no window"
 sleep 0.5
 
-read -r x y w h <<<"$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-                              /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')"
+read -r x y w h <<<"$(window_inside "$window")"
 ((x >= 0 && y >= 0 && x + w <= 1366 && y + h <= 768)) || fail "the calculator ($x $y ${w}x$h) is not wholly on the screen"
 ((w == 1148 && h == 723)) || fail "the calculator is ${w}x$h, not 250 % (1148x723)"
 grep -q '^Zoom=300' "$work/state/Oskel.ini" || fail "the kept zoom was changed"

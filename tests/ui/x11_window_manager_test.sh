@@ -13,14 +13,7 @@ display=":${DISPLAY_NUMBER:-96}"
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/private_display.sh"
 start_private_display "$display" 1024x768x24
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-openbox >/dev/null 2>&1 &
-pids+=("$!")
-sleep 0.5
+start_window_manager
 
 "$build/src/ui/oskel" --state-dir "$work/state" >/dev/null 2>&1 &
 app=$!
@@ -28,12 +21,6 @@ pids+=("$app")
 window=$(wait_for_window "$app")
 [[ -n $window ]] || fail "no window"
 sleep 0.5
-
-# The inside of a window: x y width height.
-inside() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-                              /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
-}
 
 # Opens About from the menu button (Up wraps to "Help", Right opens it) and notes where it is
 # once the window manager has placed it. A busy machine may lose the menu: it is asked again.
@@ -54,7 +41,7 @@ about_place() {
     [[ -n $about ]] || fail "the About box did not open"
     for _ in $(seq 20); do
         sleep 0.2
-        place=$(inside "$about")
+        place=$(window_inside "$about")
         [[ $place == "$last" ]] && break
         last=$place
     done
@@ -72,7 +59,7 @@ second=$(about_place)
 third=$(about_place)
 [[ $second == "$first" && $third == "$first" ]] || fail "About opened at $first, then $second, then $third"
 read -r x y w h <<<"$first"
-read -r cx cy cw ch <<<"$(inside "$window")"
+read -r cx cy cw ch <<<"$(window_inside "$window")"
 dx=$((x + w / 2 - cx - cw / 2))
 dy=$((y + h / 2 - cy - ch / 2))
 ((dx * dx <= 4 && dy * dy <= 4)) || fail "About ($first) is not centred over the calculator ($cx $cy $cw $ch)"
