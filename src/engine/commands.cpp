@@ -13,8 +13,10 @@ namespace oskel {
 namespace {
 
 // A text that is one number as people write it: a sign, digits with at most one radix mark
-// ("." or ","), an optional exponent. Its plain form has "." as its radix.
-std::optional<std::string> PlainNumber(std::string_view text) {
+// ("." or ","), an optional exponent. Its plain form has "." as its radix. A mark that is the
+// display's group mark with just three digits after it ("1,234") could be either, so it is
+// refused rather than guessed.
+std::optional<std::string> PlainNumber(std::string_view text, char groupMark) {
     std::string plain;
     std::size_t at = 0;
     const auto take = [&](std::string_view allowed) {
@@ -30,8 +32,11 @@ std::optional<std::string> PlainNumber(std::string_view text) {
     take("+-");
     std::size_t mantissaDigits = digits();
     if (take(".,")) {
+        const bool groupLike = plain.back() == groupMark;
         plain.back() = '.';
-        mantissaDigits += digits();
+        const std::size_t fractionDigits = digits();
+        if (groupLike && fractionDigits == 3) return std::nullopt;
+        mantissaDigits += fractionDigits;
     }
     if (mantissaDigits == 0) return std::nullopt;
     if (take("eE")) {
@@ -68,9 +73,9 @@ std::optional<std::string> WithoutGroupMarks(std::string_view text, char radixMa
 // as the calculator copied it. Anything else is refused, never guessed.
 std::optional<std::string> PlainPastedNumber(std::string_view pasted, char radixMark, char groupMark) {
     const std::string_view text = TrimmedKeycodes(pasted);
-    if (auto plain = PlainNumber(text)) return plain;
+    if (auto plain = PlainNumber(text, groupMark)) return plain;
     const std::optional<std::string> ungrouped = WithoutGroupMarks(text, radixMark, groupMark);
-    return ungrouped ? PlainNumber(*ungrouped) : std::nullopt;
+    return ungrouped ? PlainNumber(*ungrouped, groupMark) : std::nullopt;
 }
 
 // The keys that key a plain number text in: digits and radix, CHS for a negative mantissa,

@@ -153,6 +153,9 @@ const PasteCase PasteCases[] = {
     {"1,234.5", 1234.5, {"1", "2", "3", "4", "48", "5"}},
     {"-12,345,678.", -12345678, {"1", "2", "3", "4", "5", "6", "7", "8", "48", "16"}},
     {"1,234", 0, {}},
+    {"-1,234E2", 0, {}},
+    {"1,2345", 1.2345, {"1", "48", "2", "3", "4", "5"}},
+    {"1.234", 1.234, {"1", "48", "2", "3", "4"}},
     {"12,34.5", 0, {}},
     {"1234,567.5", 0, {}},
     {"1,234.5,6", 0, {}},
@@ -225,7 +228,10 @@ TEST_F(FrontEndCommands, CopiedDisplayPastesBack) {
         EXPECT_TRUE(Calc.PasteNumber(Host.Clipboard)) << Host.Clipboard;
         EXPECT_EQ(Calc.State().Registers[0], -123456.5) << Host.Clipboard;
     }
+    // With the comma as radix, a point before three digits is a group mark as likely as not.
     EXPECT_FALSE(Calc.PasteNumber("-123,456.50"));
+    EXPECT_FALSE(Calc.PasteNumber("1.234"));
+    EXPECT_TRUE(Calc.PasteNumber("1,234"));
 }
 
 TEST_F(FrontEndCommands, OnHidesOnlyWithTheSlashS) {
