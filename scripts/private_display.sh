@@ -48,6 +48,16 @@ wait_for_window() {
     echo "$window"
 }
 
+# Starts the calculator PROGRAM on the state folder DIR, stopped at exit: its process in $app,
+# its window in $window; the test fails when no window comes.
+start_calculator() {
+    "$1" --state-dir "$2" >/dev/null 2>&1 &
+    app=$!
+    pids+=("$app")
+    window=$(wait_for_window "$app")
+    [[ -n $window ]] || fail "no window"
+}
+
 # Clicks a calculator key: the keyboard frame lies at (8, 72) in the window, its keys 44 pixels
 # apart from x = 4 and 48 apart from y = 22, each 40 x 30; all of it times the zoom in per cent
 # (default 100).
