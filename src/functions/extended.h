@@ -55,84 +55,36 @@ constexpr long double ExtendedFromParts(bool negative, std::uint64_t significand
     return negative ? -value : value;
 }
 
-inline bool IsNaN(long double value) {
-    return std::isnan(value);
-}
-inline bool IsInf(long double value) {
-    return std::isinf(value);
-}
-inline bool IsFinite(long double value) {
-    return std::isfinite(value);
-}
-inline long double Abs(long double value) {
-    return std::fabs(value);
-}
-inline long double CopySign(long double magnitude, long double sign) {
-    return std::copysign(magnitude, sign);
-}
-inline long double Trunc(long double value) {
-    return std::trunc(value);
-}
-inline long double RoundToEven(long double value) {
-    return std::nearbyint(value);
-}  // the default rounding
-inline long double Fmod(long double y, long double x) {
-    return std::fmod(y, x);
-}
-inline long double Fmin(long double a, long double b) {
-    return std::fmin(a, b);
-}
-inline long double Fmax(long double a, long double b) {
-    return std::fmax(a, b);
-}
-inline long double Sqrt(long double value) {
-    return std::sqrt(value);
-}
-inline long double Exp(long double value) {
-    return std::exp(value);
-}
-inline long double Log(long double value) {
-    return std::log(value);
-}
-inline long double Log10(long double value) {
-    return std::log10(value);
-}
-inline long double Pow(long double base, long double exponent) {
-    return std::pow(base, exponent);
-}
-inline long double Sin(long double value) {
-    return std::sin(value);
-}
-inline long double Cos(long double value) {
-    return std::cos(value);
-}
-inline long double Tan(long double value) {
-    return std::tan(value);
-}
-inline long double Atan(long double value) {
-    return std::atan(value);
-}
-inline long double Atan2(long double y, long double x) {
-    return std::atan2(y, x);
-}
-inline long double Sinh(long double value) {
-    return std::sinh(value);
-}
-inline long double Cosh(long double value) {
-    return std::cosh(value);
-}
-inline long double Tanh(long double value) {
-    return std::tanh(value);
-}
-inline long double Asinh(long double value) {
-    return std::asinh(value);
-}
-inline long double Acosh(long double value) {
-    return std::acosh(value);
-}
-inline long double Atanh(long double value) {
-    return std::atanh(value);
-}
+// The library's functions under the names the core uses with either type.
+// clang-format off
+inline long double ExtendedFromLongDouble(long double value) { return value; }
+inline bool IsNaN(long double x) { return std::isnan(x); }
+inline bool IsInf(long double x) { return std::isinf(x); }
+inline bool IsFinite(long double x) { return std::isfinite(x); }
+inline long double Abs(long double x) { return std::fabs(x); }
+inline long double CopySign(long double x, long double y) { return std::copysign(x, y); }
+inline long double Trunc(long double x) { return std::trunc(x); }
+inline long double RoundToEven(long double x) { return std::nearbyint(x); }
+inline long double Fmod(long double x, long double y) { return std::fmod(x, y); }
+inline long double Fmin(long double x, long double y) { return std::fmin(x, y); }
+inline long double Fmax(long double x, long double y) { return std::fmax(x, y); }
+inline long double Sqrt(long double x) { return std::sqrt(x); }
+inline long double Exp(long double x) { return std::exp(x); }
+inline long double Log(long double x) { return std::log(x); }
+inline long double Log10(long double x) { return std::log10(x); }
+inline long double Pow(long double x, long double y) { return std::pow(x, y); }
+inline long double Sin(long double x) { return std::sin(x); }
+inline long double Cos(long double x) { return std::cos(x); }
+inline long double Tan(long double x) { return std::tan(x); }
+inline long double Atan(long double x) { return std::atan(x); }
+inline long double Atan2(long double x, long double y) { return std::atan2(x, y); }
+inline long double Sinh(long double x) { return std::sinh(x); }
+inline long double Cosh(long double x) { return std::cosh(x); }
+inline long double Tanh(long double x) { return std::tanh(x); }
+inline long double Asinh(long double x) { return std::asinh(x); }
+inline long double Acosh(long double x) { return std::acosh(x); }
+inline long double Atanh(long double x) { return std::atanh(x); }
+// clang-format on
 
 #else
 
@@ -142,6 +94,10 @@ inline ExtendedParts PartsOf(SoftExtended value) {
 
 constexpr SoftExtended ExtendedFromParts(bool negative, std::uint64_t significand, int exponent) {
     return SoftExtended::FromParts(negative, significand, exponent);
+}
+
+inline SoftExtended ExtendedFromLongDouble(long double value) {
+    return SoftExtended::FromLongDouble(value);
 }
 
 #endif

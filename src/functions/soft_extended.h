@@ -25,12 +25,17 @@ public:
     template <std::integral Integer>
     constexpr SoftExtended(Integer value);  // NOLINT: converts implicitly as long double does
     SoftExtended(double value);             // NOLINT
+    // A platform long double may hold more bits: FromLongDouble rounds it on purpose.
+    SoftExtended(long double value) = delete;
 
     // ±significand × 2^exponent rounded to the format; `sticky` tells of nonzero bits
     // below a wide significand.
     static constexpr SoftExtended FromParts(bool negative, std::uint64_t significand, int exponent);
     static constexpr SoftExtended FromWide(bool negative, unsigned __int128 significand, int exponent,
                                            bool sticky = false);
+    // A value of the platform's long double rounded once to 64 bits (exact where long
+    // double is the x87 format; binary128 has more bits to round).
+    static SoftExtended FromLongDouble(long double value);
     static constexpr SoftExtended Infinity(bool negative = false);
     static constexpr SoftExtended QuietNaN();
 
@@ -56,11 +61,11 @@ public:
     friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) { return Add(a, -b); }
     friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) { return Multiply(a, b); }
     friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) { return Divide(a, b); }
-    SoftExtended& operator+=(SoftExtended other) { return *this = *this + other; }
-    SoftExtended& operator-=(SoftExtended other) { return *this = *this - other; }
-    SoftExtended& operator*=(SoftExtended other) { return *this = *this * other; }
-    SoftExtended& operator/=(SoftExtended other) { return *this = *this / other; }
-    SoftExtended& operator++() { return *this += 1; }
+    constexpr SoftExtended& operator+=(SoftExtended other) { return *this = *this + other; }
+    constexpr SoftExtended& operator-=(SoftExtended other) { return *this = *this - other; }
+    constexpr SoftExtended& operator*=(SoftExtended other) { return *this = *this * other; }
+    constexpr SoftExtended& operator/=(SoftExtended other) { return *this = *this / other; }
+    constexpr SoftExtended& operator++() { return *this += 1; }
 
     // NaN is unordered and unequal to everything; the two zeros are equal.
     friend constexpr bool operator==(SoftExtended a, SoftExtended b) { return Compare(a, b) == 0; }

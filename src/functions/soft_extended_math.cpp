@@ -30,7 +30,9 @@ long double ToPlatform(SoftExtended value) {
     return value.Negative() ? -magnitude : magnitude;
 }
 
-SoftExtended FromPlatform(long double value) {
+}  // namespace
+
+SoftExtended SoftExtended::FromLongDouble(long double value) {
     if (std::isnan(value)) return SoftExtended::QuietNaN();
     if (std::isinf(value)) return SoftExtended::Infinity(value < 0);
     if (value == 0) return std::signbit(value) ? -SoftExtended() : SoftExtended();
@@ -41,8 +43,10 @@ SoftExtended FromPlatform(long double value) {
     return SoftExtended::FromWide(value < 0, digits, exponent - PlatformDigits);
 }
 
+namespace {
+
 SoftExtended Through(long double (*function)(long double), SoftExtended value) {
-    return FromPlatform(function(ToPlatform(value)));
+    return SoftExtended::FromLongDouble(function(ToPlatform(value)));
 }
 
 }  // namespace
@@ -57,7 +61,7 @@ SoftExtended Log10(SoftExtended value) {
     return Through(::log10l, value);
 }
 SoftExtended Pow(SoftExtended base, SoftExtended exponent) {
-    return FromPlatform(::powl(ToPlatform(base), ToPlatform(exponent)));
+    return SoftExtended::FromLongDouble(::powl(ToPlatform(base), ToPlatform(exponent)));
 }
 SoftExtended Sin(SoftExtended value) {
     return Through(::sinl, value);
@@ -72,7 +76,7 @@ SoftExtended Atan(SoftExtended value) {
     return Through(::atanl, value);
 }
 SoftExtended Atan2(SoftExtended y, SoftExtended x) {
-    return FromPlatform(::atan2l(ToPlatform(y), ToPlatform(x)));
+    return SoftExtended::FromLongDouble(::atan2l(ToPlatform(y), ToPlatform(x)));
 }
 SoftExtended Sinh(SoftExtended value) {
     return Through(::sinhl, value);
