@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::vector<std::string>& taken = calc.State().Program;
-    const auto lineEnds =
-        static_cast<std::size_t>(std::ranges::count_if(text, [](char c) { return c == '\n' || c == '\r'; }));
+    const auto lineEnds = static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }));
     if (taken.empty() || taken.size() > lineEnds + 1) fuzz::Fail("more steps than lines, or none");
     const ListingReading again = ReadListing(calc.ListingText());
     if (again.Failed()) fuzz::Fail("the exported listing was refused: " + again.Failure);

@@ -1,7 +1,6 @@
 // Bytes as a state file: read at start-up, saved, and read back by a second calculator,
 // which must have the same state; a third round must change nothing at all.
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +8,7 @@
 
 #include "engine/calculator.h"
 #include "engine/headless_host.h"
+#include "engine/same_number.h"
 #include "fuzz_support.h"
 #include "persistence/state_file.h"
 #include "support/machine_invariants.h"
@@ -30,7 +30,7 @@ struct Machine {
 };
 
 bool SameNumber(double a, double b, bool exact) {
-    if (exact) return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    if (exact) return oskel::SameNumber(a, b);
     // The file keeps 15 significant digits: a number read from any text comes back within them.
     const double scale = std::max(std::abs(a), std::abs(b));
     return std::abs(a - b) <= scale * 1e-14 || std::abs(a - b) <= 1e-300;
@@ -38,8 +38,8 @@ bool SameNumber(double a, double b, bool exact) {
 
 // A line end inside a value is written as a blank, so that the file keeps its lines.
 std::string AsWritten(std::string value) {
-    std::ranges::replace(value, '\r', ' ');
-    std::ranges::replace(value, '\n', ' ');
+    std::replace(value.begin(), value.end(), '\r', ' ');
+    std::replace(value.begin(), value.end(), '\n', ' ');
     return value;
 }
 
@@ -55,9 +55,9 @@ std::string Difference(const MachineState& a, const MachineState& b, bool exact)
     for (std::size_t i = 0; i < a.Registers.size(); ++i)
         if (!SameNumber(a.Registers[i], b.Registers[i], exact)) return "register " + std::to_string(i);
     if (!SameNumber(a.LastX, b.LastX, exact)) return "LastX";
-    if (!std::ranges::equal(a.Program, b.Program, [exact](const std::string& x, const std::string& y) {
-            return (exact ? x : AsWritten(x)) == y;
-        }))
+    if (!std::equal(
+            a.Program.begin(), a.Program.end(), b.Program.begin(), b.Program.end(),
+            [exact](const std::string& x, const std::string& y) { return (exact ? x : AsWritten(x)) == y; }))
         return "program";
     if (a.ProgramPointer != b.ProgramPointer) return "program pointer";
     if ((exact ? a.ProgramName : AsWritten(a.ProgramName)) != b.ProgramName) return "program name";

@@ -37,7 +37,7 @@ LineKind KindOf(std::string_view line) {
     const std::size_t first = line.find_first_not_of(blanks);
     if (first == std::string_view::npos) return LineKind::Keys;
     std::string word(line.substr(first, line.find_last_not_of(blanks) - first + 1));
-    std::ranges::transform(word, word.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
     if (word == "help" || word == "?") return LineKind::Help;
     if (word == "quit" || word == "exit") return LineKind::Quit;
     return LineKind::Keys;

@@ -12,7 +12,8 @@ namespace oskel::cli {
 namespace {
 
 bool AllDigits(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Columns of the help table, counted in characters on the screen.
@@ -21,8 +22,8 @@ constexpr std::size_t FunctionWidth = 14;
 
 // Pads with blanks to the column (at least one blank); UTF-8 sequences count as one character.
 void PadTo(std::string& line, std::size_t column) {
-    const auto shown = static_cast<std::size_t>(
-        std::ranges::count_if(line, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    const auto shown = static_cast<std::size_t>(std::count_if(
+        line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
     line.append(shown < column ? column - shown : 1, ' ');
 }
 

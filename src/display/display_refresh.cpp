@@ -1,7 +1,5 @@
 // The display refresh: the number or the program step, the exponent field, the annunciators.
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <string>
 
 #include "display/digit_writer.h"
@@ -9,6 +7,7 @@
 #include "display/number_text.h"
 #include "display/step_display_table.h"
 #include "engine/calculator.h"
+#include "engine/same_number.h"
 
 namespace oskel {
 namespace {
@@ -67,9 +66,7 @@ TRDisplay::RefreshSettings Calculator::NumberDisplaySettings(bool asKeyed) const
 
 const std::string& Calculator::XText() const {
     const double x = Registers[0];
-    if (XTextMade.Text.empty() ||
-        std::bit_cast<std::uint64_t>(x) != std::bit_cast<std::uint64_t>(XTextMade.Value) ||
-        XTextMade.Separator != DecimalSeparator)
+    if (XTextMade.Text.empty() || !SameNumber(x, XTextMade.Value) || XTextMade.Separator != DecimalSeparator)
         XTextMade = {
             .Value = x, .Separator = DecimalSeparator, .Text = GeneralNumberText(x, 15, DecimalSeparator)};
     return XTextMade.Text;

@@ -96,7 +96,7 @@ std::string SpellingKey(std::string_view text) {
     std::string key;
     for (const std::string_view word : SpellingWords(text)) {
         if (!key.empty()) key += ' ';
-        std::ranges::transform(word, std::back_inserter(key), Upper);
+        std::transform(word.begin(), word.end(), std::back_inserter(key), Upper);
     }
     return key;
 }
@@ -105,15 +105,18 @@ std::vector<std::string_view> KeySpellings(std::string_view keycodes) {
     std::vector<std::string_view> spellings;
     const std::string_view label = PrintedLabel(keycodes);
     if (!label.empty()) spellings.push_back(label);
-    const auto row = std::ranges::find(Rows, keycodes, &VocabularyRow::Keycodes);
+    const auto row = std::find_if(std::begin(Rows), std::end(Rows), [&](const VocabularyRow& candidate) {
+        return candidate.Keycodes == keycodes;
+    });
     if (row != std::end(Rows)) AddAlternatives(spellings, row->Spellings);
     return spellings;
 }
 
 std::string_view KeyName(int keycode) {
     const std::vector<std::string_view> spellings = KeySpellings(std::to_string(keycode));
-    const auto ascii = std::ranges::find_if(spellings, [](std::string_view spelling) {
-        return std::ranges::all_of(spelling, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const auto ascii = std::find_if(spellings.begin(), spellings.end(), [](std::string_view spelling) {
+        return std::all_of(spelling.begin(), spelling.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     });
     if (ascii != spellings.end()) return *ascii;
     return spellings.empty() ? std::string_view() : spellings.front();

@@ -177,7 +177,9 @@ std::vector<MnemonicRow> BuildRows() {
     for (const auto& single : Singles)
         rows.push_back({std::string(single.Keycodes), std::string(single.Text)});
     for (auto& row : rows) {
-        if (std::ranges::find(TrailingBlank, row.Keycodes) != std::end(TrailingBlank)) row.Text += ' ';
+        if (std::find(std::begin(TrailingBlank), std::end(TrailingBlank), row.Keycodes) !=
+            std::end(TrailingBlank))
+            row.Text += ' ';
     }
     return rows;
 }
@@ -203,7 +205,8 @@ std::string_view Mnemonic(std::string_view programLine) {
 std::string KeyMnemonic(std::string_view keycodes) {
     std::string_view text = Mnemonic(keycodes);
     if (text.empty()) {
-        const auto name = std::ranges::find(KeyNames, keycodes, &Single::Keycodes);
+        const auto name = std::find_if(std::begin(KeyNames), std::end(KeyNames),
+                                       [&](const Single& single) { return single.Keycodes == keycodes; });
         text = name != std::end(KeyNames) ? name->Text : keycodes;
     }
     return std::string(text.substr(0, text.find_last_not_of(' ') + 1));

@@ -142,7 +142,7 @@ struct NumberParts {
 // The text as the library reads it, for numbers too long for the quick way.
 std::string LibraryText(const NumberParts& parts, char decimalSeparator) {
     std::string plain(parts.Digits);
-    std::ranges::replace(plain, decimalSeparator, '.');
+    std::replace(plain.begin(), plain.end(), decimalSeparator, '.');
     plain += 'e';
     AppendExponent(plain, static_cast<int>(parts.Exponent));
     return plain;

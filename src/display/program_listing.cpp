@@ -50,7 +50,7 @@ std::string_view WithoutComment(std::string_view line) {
 
 // One or two digits, two without a leading zero, as the decoder reads a keycode.
 bool IsKeycodeToken(std::string_view token) {
-    if (token.empty() || token.size() > 2 || !std::ranges::all_of(token, IsDigit)) return false;
+    if (token.empty() || token.size() > 2 || !std::all_of(token.begin(), token.end(), IsDigit)) return false;
     return token.size() == 1 || token[0] != '0';
 }
 
@@ -71,7 +71,7 @@ bool AppendKeycodes(std::string_view word, std::string& keycodes) {
         const std::size_t end = std::min(word.find('.', start), word.size());
         if (!IsKeycodeToken(word.substr(start, end - start))) return false;
         append(word.substr(start, end - start));
-        if (static_cast<std::size_t>(std::ranges::count(keycodes, ' ')) >= MostKeycodes)
+        if (static_cast<std::size_t>(std::count(keycodes.begin(), keycodes.end(), ' ')) >= MostKeycodes)
             return false;  // more keycodes than a step has
         start = end + 1;
     }
@@ -120,7 +120,7 @@ LineReading StepOf(std::string_view text) {
         } else {
             const auto named = StepsOfSpelling(Joined(all.subspan(split)));
             if (keycodes) {
-                if (std::ranges::find(named, *keycodes) == named.end()) continue;
+                if (std::find(named.begin(), named.end(), *keycodes) == named.end()) continue;
                 found = *keycodes;
             } else if (named.size() == 1) {
                 found = named.front();

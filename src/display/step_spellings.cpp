@@ -30,7 +30,7 @@ bool IsDigit(std::string_view code) {
 // after HYP; Σ+ after RCL.
 bool IsFaceOperand(std::string_view code, bool trigonometric) {
     static constexpr std::string_view Faces[] = {"10", "20", "30", "40", "49"};
-    return trigonometric || std::ranges::find(Faces, code) != std::end(Faces);
+    return trigonometric || std::find(std::begin(Faces), std::end(Faces), code) != std::end(Faces);
 }
 
 // The operands of a step: digits, ".3" for the radix key and a digit, and the f labels of the
@@ -111,7 +111,8 @@ SpellingMap BuildMap() {
     SpellingMap steps;
     for (const StepSpelling& spelling : StepSpellings()) {
         std::vector<std::string_view>& named = steps[SpellingKey(spelling.Text)];
-        if (std::ranges::find(named, spelling.Keycodes) == named.end()) named.push_back(spelling.Keycodes);
+        if (std::find(named.begin(), named.end(), spelling.Keycodes) == named.end())
+            named.push_back(spelling.Keycodes);
     }
     for (const MnemonicRow& row : MnemonicRows()) steps[SpellingKey(row.Text)] = {row.Keycodes};
     return steps;

@@ -1,6 +1,4 @@
 // The paper tape: what a printing calculator prints of the keys pressed in run mode.
-#include <bit>
-#include <cstdint>
 #include <string>
 
 #include "display/mnemonic_table.h"
@@ -9,6 +7,7 @@
 #include "engine/keyboard.h"
 #include "engine/keystroke_decoder.h"
 #include "engine/operation_table.h"
+#include "engine/same_number.h"
 
 namespace oskel {
 
@@ -16,10 +15,6 @@ namespace {
 
 constexpr int BackspaceKey = 35;
 constexpr int ChangeSignKey = 16;
-
-bool SameBits(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
 
 }  // namespace
 
@@ -83,7 +78,7 @@ void Calculator::PrintResultOnTape(const TapeMark& before) {
         TapeAwaitsRunEnd = true;
         return;
     }
-    const bool computed = !SameBits(Registers[0], before.X) || !SameBits(LastX, before.LastX);
+    const bool computed = !SameNumber(Registers[0], before.X) || !SameNumber(LastX, before.LastX);
     if (computed || DisplayMode + std::to_string(DisplayDigits) != before.Format)
         PrintOnTape(TapeResultLine(TapeNumber()));
 }

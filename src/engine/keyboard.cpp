@@ -77,7 +77,7 @@ const KeyDescription* FindKey(int keycode) {
 }
 
 const KeyDescription* KeyAt(int row, int column) {
-    const auto key = std::ranges::find_if(Keys, [&](const KeyDescription& k) {
+    const auto key = std::find_if(Keys.begin(), Keys.end(), [&](const KeyDescription& k) {
         return k.Column == column && row >= k.Row && row < k.Row + k.RowSpan;
     });
     return key == Keys.end() ? nullptr : &*key;

@@ -27,19 +27,20 @@ char Lower(char c) {
 
 std::string LowerCase(std::string_view name) {
     std::string lower(name);
-    std::ranges::transform(lower, lower.begin(), Lower);
+    std::transform(lower.begin(), lower.end(), lower.begin(), Lower);
     return lower;
 }
 
 bool SameName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return Lower(x) == Lower(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 // A line end inside a value would break the file into lines of its own.
 std::string SingleLine(std::string_view value) {
     std::string line(value);
-    std::ranges::replace(line, '\n', ' ');
-    std::ranges::replace(line, '\r', ' ');
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    std::replace(line.begin(), line.end(), '\r', ' ');
     return line;
 }
 

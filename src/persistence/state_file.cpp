@@ -43,7 +43,7 @@ double ReadNumberValue(const IniFile& file, std::string_view section, std::strin
 
 std::string ReadDisplayMode(const IniFile& file) {
     std::string mode = file.ReadString("Display", "Mode", "FIX").substr(0, 3);
-    std::ranges::transform(mode, mode.begin(), [](unsigned char c) { return std::toupper(c); });
+    std::transform(mode.begin(), mode.end(), mode.begin(), [](unsigned char c) { return std::toupper(c); });
     return (mode == "SCI" || mode == "ENG") ? mode : "FIX";
 }
 
@@ -116,7 +116,7 @@ void ReadState(const IniFile& file, char decimalSeparator, MachineState& state) 
     state.Program.clear();
     for (auto& [key, line] : file.ReadSection("Program")) {
         if (line.find('\0') != std::string::npos) {
-            std::ranges::replace(line, '\0', ' ');
+            std::replace(line.begin(), line.end(), '\0', ' ');
             line = IniFile::TrimmedValue(line);
         }
         state.Program.push_back(std::move(line));

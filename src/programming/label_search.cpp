@@ -9,8 +9,8 @@ namespace oskel {
 namespace {
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(
-        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ int FindLabel(const std::vector<std::string>& program, std::string_view labelLin
 }
 
 int FindLine(const std::vector<std::string>& program, std::string_view text) {
-    const auto found = std::ranges::find(program, text);
+    const auto found = std::find(program.begin(), program.end(), text);
     return found == program.end() ? -1 : static_cast<int>(found - program.begin());
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 // The value of a short run of decimal digits; nothing when it holds anything else.
 std::optional<int> DigitsValue(std::string_view text) {
-    if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
     }
     int value = 0;

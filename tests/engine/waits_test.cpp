@@ -3,6 +3,7 @@
 // Every key and every menu command is tried at each, and so is closing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,8 +144,8 @@ TEST(Moments, AKeyDuringEachWaitShowsWhatItShould) {
         {"pause in a run", " 7", " 7"},
     };
     for (const auto& c : cases) {
-        const auto moment =
-            std::ranges::find_if(Moments, [&](const Moment& m) { return m.Name == std::string(c.Moment); });
+        const auto moment = std::find_if(Moments.begin(), Moments.end(),
+                                         [&](const Moment& m) { return m.Name == std::string(c.Moment); });
         ASSERT_NE(moment, Moments.end());
         Machine machine(*moment);
         machine.Calc.Click(7);

@@ -18,7 +18,7 @@ public:
     TempDirectory() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string("oskel-") + test->test_suite_name() + "-" + test->name();
-        std::ranges::replace(name, '/', '_');                  // parameterised test names carry a "/"
+        std::replace(name.begin(), name.end(), '/', '_');      // parameterised test names carry a "/"
         name += "-" + std::to_string(std::random_device()());  // runs may overlap
         Root = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(Root);
