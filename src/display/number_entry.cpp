@@ -1,8 +1,9 @@
 // Number entry: digits, the radix mark, CHS, EEX with its exponent field, and ←.
 #include <algorithm>
-#include <charconv>
+#include <cmath>
 #include <string>
 
+#include "display/decimal_conversion.h"
 #include "display/number_text.h"
 #include "engine/calculator.h"
 #include "engine/keyboard.h"
@@ -45,19 +46,10 @@ int ExponentValue(const std::string& exponentText) {
 // The keyed mantissa is a short decimal, so scaling it in decimal makes 1.5 EEX 20 the
 // double nearest to 1.5E20, with no rounding of its own in between.
 double ScaledByPowerOfTen(double mantissa, int exponent) {
-    char text[48];  // the shortest text takes at most 24; the rest is room for the new exponent
-    const auto written = std::to_chars(text, text + 32, mantissa, std::chars_format::scientific);
-    if (written.ec != std::errc()) return mantissa;
-    char* const e = std::find(text, written.ptr, 'e');
-    if (e == written.ptr) return mantissa;
-    const char* const exponentStart =
-        e + 1 < written.ptr && e[1] == '+' ? e + 2 : e + 1;  // no "+" for from_chars
-    int mantissaExponent = 0;
-    std::from_chars(exponentStart, written.ptr, mantissaExponent);
-    const char* const last = std::to_chars(e + 1, text + sizeof text, mantissaExponent + exponent).ptr;
-    double scaled = mantissa;
-    std::from_chars(text, last, scaled);
-    return scaled;
+    if (!std::isfinite(mantissa)) return mantissa;
+    DecimalNumber decimal = ShortestDecimal(mantissa);
+    decimal.Point += exponent;
+    return NearestDouble(decimal).value_or(mantissa);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "display/decimal_conversion.h"
 #include "display/decimal_digits.h"
 
 namespace oskel {
@@ -129,23 +130,26 @@ std::string ExponentNumberText(Extended value, int precision, char decimalSepara
 
 namespace {
 
-// A number text taken apart: its value is Mantissa x 10^(Tens + Exponent).
+// A number text taken apart: its value is Mantissa x 10^(Tens + Exponent), unless a digit
+// other than zero followed the first 19.
 struct NumberParts {
     bool Negative = false;
     std::uint64_t Mantissa = 0;  // the first 19 significant digits
     int MantissaDigits = 0;
+    bool MoreDigits = false;  // a digit other than zero after the first 19
     int Tens = 0;
     long Exponent = 0;        // the exponent part, limited to a million either way
     std::string_view Digits;  // the digits with at most one decimal separator among them
 };
 
-// The text as the library reads it, for numbers too long for the quick way.
-std::string LibraryText(const NumberParts& parts, char decimalSeparator) {
-    std::string plain(parts.Digits);
-    std::replace(plain.begin(), plain.end(), decimalSeparator, '.');
-    plain += 'e';
-    AppendExponent(plain, static_cast<int>(parts.Exponent));
-    return plain;
+// The number's digits without the separator, the point placed by the exponent part.
+DecimalNumber Decimal(const NumberParts& parts, char decimalSeparator) {
+    DecimalNumber decimal{parts.Negative, std::string(parts.Digits), 0};
+    const auto separator = decimal.Digits.find(decimalSeparator);
+    if (separator != std::string::npos) decimal.Digits.erase(separator, 1);
+    decimal.Point =
+        static_cast<int>(static_cast<long>(std::min(separator, decimal.Digits.size())) + parts.Exponent);
+    return decimal;
 }
 
 std::optional<NumberParts> Parse(std::string_view text, char decimalSeparator) {
@@ -174,6 +178,7 @@ std::optional<NumberParts> Parse(std::string_view text, char decimalSeparator) {
             parts.Tens -= separatorSeen ? 1 : 0;
         } else {
             parts.Tens += separatorSeen ? 0 : 1;
+            parts.MoreDigits = parts.MoreDigits || c != '0';
         }
     }
     if (!anyDigit && !separatorSeen) return std::nullopt;
@@ -205,20 +210,15 @@ std::optional<Extended> Read(std::string_view text, char decimalSeparator, Range
         const auto exact = static_cast<double>(parts->Mantissa);
         return sign * (scale >= 0 ? exact * ExactPowersOfTen[scale] : exact / ExactPowersOfTen[-scale]);
     }
-    const std::string plain = LibraryText(*parts, decimalSeparator);
-    const char* const first = plain.data();
-    const char* const last = first + plain.size();
-    double magnitude = 0;
-    const auto [end, error] = std::from_chars(first, last, magnitude);
-    if (error == std::errc::result_out_of_range) {
-        if (scale + parts->MantissaDigits <= 0) return sign * 0.0;  // below the smallest double
-        if (range == Range::Double) return std::nullopt;
-        long double wide = 0;
-        if (std::from_chars(first, last, wide).ec != std::errc()) return std::nullopt;
-        return sign * ExtendedFromLongDouble(wide);
-    }
-    if (error != std::errc() || end != last) return std::nullopt;
-    return sign * magnitude;
+    const auto nearest = [&](const ReadFormat& format) {
+        if (parts->MoreDigits) return NearestBinary(Decimal(*parts, decimalSeparator), format);
+        return NearestBinary(parts->Negative, parts->Mantissa, static_cast<int>(scale), format);
+    };
+    if (const auto number = nearest(DoubleReadFormat)) return DoubleOf(*number);
+    if (range == Range::Double) return std::nullopt;
+    const auto wide = nearest(ExtendedReadFormat);
+    if (!wide) return std::nullopt;
+    return ExtendedFromLongDouble(LongDoubleOf(*wide));
 }
 
 }  // namespace

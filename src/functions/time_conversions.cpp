@@ -1,29 +1,22 @@
 // →H.MS and →H: decimal hours and the H.MMSS form.
-#include <charconv>
 #include <cmath>
 #include <string>
 
+#include "display/decimal_conversion.h"
+#include "display/number_text.h"
 #include "functions/operation_support.h"
 
 namespace oskel {
 
 namespace {
 
-// Every digit of `value`'s exact decimal expansion in fixed notation (a double has at
-// most 1074 digits after the point).
-std::string ExactDecimal(double value) {
-    char buffer[1600];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1074);
-    std::string text(buffer, result.ptr);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.pop_back();
-    return text;
+// Every digit of `value`'s exact decimal expansion in fixed notation.
+std::string ExactDecimalText(double value) {
+    return FixedNotation(ExactDecimal(value));
 }
 
 double ReadDecimal(const std::string& text) {
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    return ReadNumber(text, '.').value_or(0.0);
 }
 
 std::string TwoDigits(double wholeNumber) {
@@ -33,20 +26,8 @@ std::string TwoDigits(double wholeNumber) {
 
 // |x| in fixed notation with 15 significant digits and no trailing zeros after the point.
 std::string FifteenDigitFixed(double magnitude) {
-    char buffer[32];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
-    const std::string text(buffer, result.ptr);
-    const std::size_t e = text.find('e');
-    std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
-    const int exponent = std::stoi(text.substr(e + 1));
-    std::string fixed;
-    if (exponent < 0) {
-        fixed = "0." + std::string(-exponent - 1, '0') + digits;
-    } else {
-        if (static_cast<int>(digits.size()) <= exponent + 1) digits.append(exponent + 1 - digits.size(), '0');
-        fixed = digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
-    }
+    std::string fixed = FixedNotation(RoundedDecimal(magnitude, 15, DecimalRounding::HalfEven));
+    if (fixed.find('.') == std::string::npos) return fixed;
     fixed.erase(fixed.find_last_not_of('0') + 1);
     if (fixed.back() == '.') fixed.pop_back();
     return fixed;
@@ -63,8 +44,8 @@ double ToHoursMinutesSeconds(double x) {
     const double fraction = v - seconds;
     // h.mmss followed by the exact digits of the fraction of a second, read back as one
     // number: the double nearest to h + m/100 + (s + fraction)/10000.
-    std::string text = ExactDecimal(hours) + "." + TwoDigits(minutes) + TwoDigits(seconds);
-    if (fraction != 0) text += ExactDecimal(fraction).substr(2);
+    std::string text = ExactDecimalText(hours) + "." + TwoDigits(minutes) + TwoDigits(seconds);
+    if (fraction != 0) text += ExactDecimalText(fraction).substr(2);
     return std::copysign(ReadDecimal(text), x);
 }
 
