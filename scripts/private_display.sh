@@ -6,7 +6,10 @@ start_private_display() {
     local display=$1 screen=$2
     work=$(mktemp -d)
     pids=()
-    trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+    # Each process is waited for before the folder goes: a calculator writes its state there
+    # as it ends.
+    trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+          for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done; rm -rf "$work"' EXIT
     Xvfb "$display" -screen 0 "$screen" -nolisten tcp -noreset >/dev/null 2>&1 &
     local xvfb=$!
     pids+=("$xvfb")

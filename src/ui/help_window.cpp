@@ -64,6 +64,11 @@ QFont ZoomedFont(QFont font, int percent) {
     return font;
 }
 
+QMargins ZoomedMargins(QMargins margins, int percent) {
+    return {Zoomed(margins.left(), percent), Zoomed(margins.top(), percent), Zoomed(margins.right(), percent),
+            Zoomed(margins.bottom(), percent)};
+}
+
 // "√x   (f A, g x²)": the face first, as the keyboard shows it, then the shifted functions.
 QString KeyEntry(const KeyDescription& key) {
     QStringList shifted;
@@ -165,7 +170,7 @@ QUrl HelpWindow::CurrentPage() const {
 void HelpWindow::SetZoom(int percent) {
     if (percent == ZoomPercent) return;
     ChosenSize.Note(*this, ZoomPercent);
-    // The panes keep their share, one the user dragged included.
+    // The panes grow with the zoom, as the user dragged them or not.
     QList<int> panes = Panes->sizes();
     for (int& pane : panes)
         pane = static_cast<int>(std::lround(pane * ZoomScale(percent) / ZoomScale(ZoomPercent)));
@@ -174,8 +179,7 @@ void HelpWindow::SetZoom(int percent) {
     setFont(ZoomedFont(QApplication::font(this), percent));
     Contents->setIndentation(Zoomed(Contents->style()->pixelMetric(QStyle::PM_TreeViewIndentation), percent));
     BranchStyle->SetZoom(percent);
-    Layout->setContentsMargins(Zoomed(MarginsAt100.left(), percent), Zoomed(MarginsAt100.top(), percent),
-                               Zoomed(MarginsAt100.right(), percent), Zoomed(MarginsAt100.bottom(), percent));
+    Layout->setContentsMargins(ZoomedMargins(MarginsAt100, percent));
     Browser->SetZoom(percent);
     Panes->setSizes(panes);
     // The least size the window may take is the zoom's: the toolbar's own layout is asked anew.
