@@ -139,6 +139,15 @@ TEST(GeneralNumberText, RoundsTheExactValueHalfUpAcrossTheWholeRange) {
                 << value << " (extended) at " << precision;
         }
     }
+    // The ends of the extended range, far beyond any double (exact in any long double).
+    for (const long double extreme :
+         {0x1.fffffffffffffffep16383L, 0x1p-16382L, 0x1p-16445L, 0x1.8p-16400L, 0x1.fp16000L}) {
+        for (int precision : {2, 15, 18}) {
+            EXPECT_EQ(DigitsOf(GeneralNumberText(ExtendedFromLongDouble(extreme), precision, '.')),
+                      ReferenceDigits(extreme, precision))
+                << precision;
+        }
+    }
 }
 
 TEST(ReadNumber, AcceptsTheNumberGrammar) {
