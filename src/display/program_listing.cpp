@@ -56,23 +56,23 @@ bool IsKeycodeToken(std::string_view token) {
 
 // Adds the keycodes of a word as typed ("42") or as the step display shows them: points
 // between keycodes ("42.21.11", "44.40."), and a leading point for the radix key (".3").
+// False when the word is no keycode or makes more keycodes than a step has.
 bool AppendKeycodes(std::string_view word, std::string& keycodes) {
     const auto append = [&](std::string_view code) {
         if (!keycodes.empty()) keycodes += ' ';
         keycodes += code;
+        return static_cast<std::size_t>(std::count(keycodes.begin(), keycodes.end(), ' ')) < MostKeycodes;
     };
     if (word.starts_with('.')) {
-        append("48");
+        if (!append("48")) return false;
         word.remove_prefix(1);
         if (word.empty()) return true;
     }
     if (word.ends_with('.')) word.remove_suffix(1);
     for (std::size_t start = 0; start <= word.size();) {
         const std::size_t end = std::min(word.find('.', start), word.size());
-        if (!IsKeycodeToken(word.substr(start, end - start))) return false;
-        append(word.substr(start, end - start));
-        if (static_cast<std::size_t>(std::count(keycodes.begin(), keycodes.end(), ' ')) >= MostKeycodes)
-            return false;  // more keycodes than a step has
+        if (!IsKeycodeToken(word.substr(start, end - start)) || !append(word.substr(start, end - start)))
+            return false;
         start = end + 1;
     }
     return true;
