@@ -55,7 +55,8 @@ constexpr long double ExtendedFromParts(bool negative, std::uint64_t significand
     return negative ? -value : value;
 }
 
-// The library's functions under the names the core uses with either type.
+// The library's functions under the names the core uses with either type. nearbyint rounds
+// ties to even: nothing changes the rounding mode.
 // clang-format off
 inline long double ExtendedFromLongDouble(long double value) { return value; }
 inline bool IsNaN(long double x) { return std::isnan(x); }
