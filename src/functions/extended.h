@@ -15,9 +15,9 @@ namespace oskel {
 // and the results the calculator has always given. Elsewhere (64-bit ARM, WebAssembly)
 // `long double` is IEEE binary128 done in software, and a result rounded from it to 64
 // bits would be rounded twice, sometimes to a different last bit. There Extended is
-// SoftExtended: integers that round once to 64 bits as the x87 unit does, smaller and
-// faster than binary128. It is built and tested against the x87 type on x86-64 too, and
-// OSKEL_SOFT_EXTENDED makes the whole core use it there.
+// SoftExtended: integers that round once to 64 bits as the x87 unit does. It is built and
+// tested against the x87 type on x86-64 too, and OSKEL_SOFT_EXTENDED makes the whole core
+// use it there.
 //
 // Code never reads the bytes of a value: PartsOf gives its sign, significand and exponent.
 #if !defined(OSKEL_SOFT_EXTENDED) && LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
@@ -55,7 +55,8 @@ constexpr long double ExtendedFromParts(bool negative, std::uint64_t significand
     return negative ? -value : value;
 }
 
-// The library's functions under the names the core uses with either type.
+// The library's functions under the names the core uses with either type. nearbyint rounds
+// ties to even: nothing changes the rounding mode.
 // clang-format off
 inline long double ExtendedFromLongDouble(long double value) { return value; }
 inline bool IsNaN(long double x) { return std::isnan(x); }

@@ -120,6 +120,25 @@ constexpr SoftExtended SoftExtended::FromWide(bool negative, Wide significand, i
     SoftExtended value;
     value.NegativeSign = negative;
     if (significand == 0 && !sticky) return value;
+    // Results well inside the range round in 64-bit arithmetic after a single shift.
+    const auto high = static_cast<std::uint64_t>(significand >> 64);
+    const int length = high != 0 ? 128 - std::countl_zero(high)
+                                 : 64 - std::countl_zero(static_cast<std::uint64_t>(significand));
+    const int top = exponent + length;  // the value lies in [2^(top-1), 2^top)
+    if (length > 0 && top - 64 > ExtendedFormat.MinExponent && top < ExtendedFormat.LimitExponent) {
+        const Wide normalized = significand << (128 - length);
+        auto kept = static_cast<std::uint64_t>(normalized >> 64);
+        const auto rest = static_cast<std::uint64_t>(normalized);
+        const bool up = (rest >> 63) != 0 && ((rest << 1) != 0 || sticky || (kept & 1) != 0);
+        value.ExponentValue = top - 64;
+        if (up && ++kept == 0) {  // carried up to 2^top, still inside the range
+            kept = std::uint64_t{1} << 63;
+            ++value.ExponentValue;
+        }
+        value.SignificandBits = kept;
+        value.KindValue = Kind::Finite;
+        return value;
+    }
     const RoundedMagnitude rounded = RoundToFormat(ExtendedFormat, significand, exponent, sticky);
     if (rounded.Overflow) return Infinity(negative);
     if (rounded.Significand == 0) return value;  // underflow to a signed zero
