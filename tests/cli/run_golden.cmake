@@ -1,5 +1,7 @@
 # Runs one golden keystroke case through oskel-cli and compares what it prints.
-#   cmake -DCLI=<oskel-cli> -DCASE=<dir/NAME> -DSCRATCH=<empty dir> -P run_golden.cmake
+#   cmake -DCLI=<oskel-cli> [-DRUNNER=<node | qemu-aarch64;-L;DIR>] -DCASE=<dir/NAME> -DSCRATCH=<empty dir>
+#         -P run_golden.cmake
+# RUNNER runs an oskel-cli built for another processor.
 # NAME.keys   the arguments of each call; calls are separated by a line "---"; "#" starts a
 #             comment; @SCRATCH@ stands for a fresh directory of this case, @HERE@ for the
 #             folder of the case
@@ -43,7 +45,7 @@ set(call_count 0)
 foreach(call IN LISTS calls)
     string(REPLACE "\n" " " call "${call}")
     separate_arguments(arguments UNIX_COMMAND "${call}")
-    execute_process(COMMAND "${CLI}" ${arguments}
+    execute_process(COMMAND ${RUNNER} "${CLI}" ${arguments}
         WORKING_DIRECTORY "${here}"
         INPUT_FILE "${input}"
         OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
