@@ -25,7 +25,7 @@ void ReadText(std::string_view text) {
     for (const char separator : Separators) {
         if (const auto value = ReadNumber(text, separator); value && !std::isfinite(*value))
             fuzz::Fail("ReadNumber gave no finite number");
-        if (const auto value = ReadWideNumber(text, separator); value && !std::isfinite(*value))
+        if (const auto value = ReadWideNumber(text, separator); value && !IsFinite(*value))
             fuzz::Fail("ReadWideNumber gave no finite number");
     }
 }
@@ -54,9 +54,8 @@ void WriteNumber(double x) {
         ExponentNumberText(x, 15, separator);
         const auto back = ReadWideNumber(general, separator);
         if (!back) fuzz::Fail("\"" + general + "\" reads as no number");
-        const long double error = std::fabs(*back - static_cast<long double>(x));
-        if (error > std::fabs(static_cast<long double>(x)) * 1e-14L &&
-            error > std::numeric_limits<double>::denorm_min())
+        const Extended error = Abs(*back - Extended(x));
+        if (error > Abs(Extended(x)) * 1e-14 && error > std::numeric_limits<double>::denorm_min())
             fuzz::Fail("\"" + general + "\" does not read back");
         for (const TFormats format : Formats)
             // The calculator keeps FIX at 9 digits at most and SCI and ENG at 6.

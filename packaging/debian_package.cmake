@@ -14,9 +14,12 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${OSKEL_HOMEPAGE})
-# The linked libraries give the dependencies; Qt's plugins are loaded at run time, so the one
-# that draws the SVG window icon is named here, and Wayland's is recommended.
+# The linked libraries give the dependencies; Qt's plugins are loaded at run time, so Wayland's
+# is recommended, and the SVG one named where the window draws its icon from the SVG (when the
+# icon's pixels could not be made at build time, see resources/icons).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
+if(NOT TARGET render_icon)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
+endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 include(CPack)

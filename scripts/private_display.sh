@@ -6,7 +6,10 @@ start_private_display() {
     local display=$1 screen=$2
     work=$(mktemp -d)
     pids=()
-    trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+    # Each process is waited for before the folder goes: a calculator writes its state there
+    # as it ends.
+    trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+          for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done; rm -rf "$work"' EXIT
     Xvfb "$display" -screen 0 "$screen" -nolisten tcp -noreset >/dev/null 2>&1 &
     local xvfb=$!
     pids+=("$xvfb")
@@ -46,6 +49,16 @@ wait_for_window() {
         sleep 0.005
     done
     echo "$window"
+}
+
+# Starts the calculator PROGRAM on the state folder DIR, stopped at exit: its process in $app,
+# its window in $window; the test fails when no window comes.
+start_calculator() {
+    "$1" --state-dir "$2" >/dev/null 2>&1 &
+    app=$!
+    pids+=("$app")
+    window=$(wait_for_window "$app")
+    [[ -n $window ]] || fail "no window"
 }
 
 # Clicks a calculator key: the keyboard frame lies at (8, 72) in the window, its keys 44 pixels

@@ -54,9 +54,10 @@ DecimalNumber Round(DecimalNumber exact, int count, DecimalRounding rounding) {
 BinaryNumber BinaryOf(double value) {
     int exponent = 0;
     const double fraction = std::frexp(std::fabs(value), &exponent);  // in [1/2, 1), or zero
-    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, DoubleFormat.SignificandBits));
+    const auto significand =
+        static_cast<std::uint64_t>(std::ldexp(fraction, DoubleReadFormat.SignificandBits));
     if (significand == 0) return {std::signbit(value), 0, 0};
-    return {std::signbit(value), significand, exponent - DoubleFormat.SignificandBits};
+    return {std::signbit(value), significand, exponent - DoubleReadFormat.SignificandBits};
 }
 
 double DoubleOf(const BinaryNumber& number) {
@@ -124,7 +125,7 @@ DecimalNumber ShortestDecimal(double value) {
     return nearest;
 }
 
-std::optional<BinaryNumber> NearestBinary(const DecimalNumber& number, const BinaryFormat& format) {
+std::optional<BinaryNumber> NearestBinary(const DecimalNumber& number, const ReadFormat& format) {
     std::string_view digits = number.Digits;
     const auto first = digits.find_first_not_of('0');
     if (first == std::string_view::npos) return BinaryNumber{number.Negative, 0, 0};
@@ -153,7 +154,7 @@ std::optional<BinaryNumber> NearestBinary(const DecimalNumber& number, const Bin
 }
 
 std::optional<BinaryNumber> NearestBinary(bool negative, std::uint64_t significand, int exponent,
-                                          const BinaryFormat& format) {
+                                          const ReadFormat& format) {
     if (auto quick = QuickNearestBinary(negative, significand, exponent, format)) return quick;
     DecimalNumber number{negative, std::to_string(significand), 0};
     number.Point = static_cast<int>(number.Digits.size()) + exponent;
@@ -161,7 +162,7 @@ std::optional<BinaryNumber> NearestBinary(bool negative, std::uint64_t significa
 }
 
 std::optional<double> NearestDouble(const DecimalNumber& number) {
-    const std::optional<BinaryNumber> nearest = NearestBinary(number, DoubleFormat);
+    const std::optional<BinaryNumber> nearest = NearestBinary(number, DoubleReadFormat);
     if (!nearest) return std::nullopt;
     return DoubleOf(*nearest);
 }

@@ -18,13 +18,12 @@ struct BinaryNumber {
     int Exponent = 0;
 };
 
-// A binary format: the bits of its significand, the exponent of its smallest subnormal
-// step, and the first power of two beyond its largest number. MinPoint and MaxPoint bound
-// the decimal point of a number 0.ddd × 10^Point: at MinPoint or below it rounds to zero, at
-// MaxPoint or above it overflows. A number is decided by its first DecidingDigits
-// significant digits and whether any digit follows them: no number of the format and no
-// point halfway between two of them has more.
-struct BinaryFormat {
+// A binary format a decimal text is read into: the bits of its significand, the exponent of its smallest
+// subnormal step, and the first power of two beyond its largest number. MinPoint and MaxPoint bound the
+// decimal point of a number 0.ddd × 10^Point: at MinPoint or below it rounds to zero, at MaxPoint or above it
+// overflows. A number is decided by its first DecidingDigits significant digits and whether any digit follows
+// them: no number of the format and no point halfway between two of them has more.
+struct ReadFormat {
     int SignificandBits;
     int LowestExponent;
     int OverflowExponent;
@@ -32,9 +31,9 @@ struct BinaryFormat {
     int MaxPoint;
     int DecidingDigits;
 };
-inline constexpr BinaryFormat DoubleFormat{53, -1074, 1024, -324, 310, 770};
+inline constexpr ReadFormat DoubleReadFormat{53, -1074, 1024, -324, 310, 770};
 // The 80-bit extended format: a 64-bit significand.
-inline constexpr BinaryFormat ExtendedFormat{64, -16445, 16384, -4951, 4934, 11520};
+inline constexpr ReadFormat ExtendedReadFormat{64, -16445, 16384, -4951, 4934, 11520};
 
 // A decimal number: ±0.Digits × 10^Point. Digits has no leading zero, unless the number is
 // zero, whose digits are all zeros.
@@ -69,10 +68,10 @@ DecimalNumber ShortestDecimal(double value);
 
 // The number of the format nearest to the decimal number, ties to even; zero when it rounds
 // below the smallest subnormal, nothing when it overflows.
-std::optional<BinaryNumber> NearestBinary(const DecimalNumber& number, const BinaryFormat& format);
+std::optional<BinaryNumber> NearestBinary(const DecimalNumber& number, const ReadFormat& format);
 // The same for ±significand × 10^exponent.
 std::optional<BinaryNumber> NearestBinary(bool negative, std::uint64_t significand, int exponent,
-                                          const BinaryFormat& format);
+                                          const ReadFormat& format);
 // The double nearest to the decimal number; nothing when it overflows.
 std::optional<double> NearestDouble(const DecimalNumber& number);
 

@@ -1,12 +1,9 @@
 #include "display/decimal_digits.h"
 
-#include <cfenv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <limits>
+
+#include "display/exact_scaling.h"
 
 namespace oskel {
 namespace {
@@ -80,50 +77,15 @@ SignificantDigits FromInteger(std::uint64_t value, int count, int exponent) {
     return result;
 }
 
-// Exact for every value: the C library writes the digits cut toward zero, the digit after
-// them then decides the half-up rounding.
-SignificantDigits RoundThroughLibrary(long double magnitude, int count) {
-    char text[64];
-    const int previousRounding = std::fegetround();
-    std::fesetround(FE_TOWARDZERO);
-    std::snprintf(text, sizeof text, "%.*Le", count, magnitude);
-    std::fesetround(previousRounding);
-
-    SignificantDigits result;
-    result.Count = count;
-    result.Digits[0] = text[0];
-    for (int i = 1; i < count; ++i) result.Digits[i] = text[i + 1];
-    result.Exponent = std::atoi(text + count + 3) + 1;
-    if (text[count + 1] >= '5') {
-        int i = count - 1;
-        for (; i >= 0 && result.Digits[i] == '9'; --i) result.Digits[i] = '0';
-        if (i >= 0) {
-            ++result.Digits[i];
-        } else {
-            result.Digits[0] = '1';
-            ++result.Exponent;
-        }
-    }
-    return result;
-}
-
 // magnitude = Significand x 2^Twos, exactly.
 struct BinaryParts {
     std::uint64_t Significand = 0;
     int Twos = 0;
 };
 
-static_assert(std::numeric_limits<long double>::digits == 64, "the x87 extended format is expected");
-
-// Read from the bits: the library's frexp and ldexp cost more than the whole rounding.
-BinaryParts Decompose(long double magnitude) {
-    struct {
-        std::uint64_t Significand;
-        std::uint16_t SignAndExponent;
-    } bits{};
-    std::memcpy(&bits, &magnitude, 10);
-    const int biased = bits.SignAndExponent & 0x7fff;
-    return {bits.Significand, (biased == 0 ? 1 : biased) - 16383 - 63};
+BinaryParts Decompose(Extended magnitude) {
+    const ExtendedParts parts = PartsOf(magnitude);
+    return {parts.Significand, parts.Exponent};
 }
 
 std::optional<Wide> ScaledHalfUp(BinaryParts parts, int scale) {
@@ -145,27 +107,31 @@ std::optional<Wide> ScaledHalfUp(BinaryParts parts, int scale) {
 
 }  // namespace
 
-std::optional<Wide> ScaledHalfUp(long double magnitude, int scale) {
+std::optional<Wide> ScaledHalfUp(Extended magnitude, int scale) {
     if (magnitude == 0) return 0;
     return ScaledHalfUp(Decompose(magnitude), scale);
 }
 
-SignificantDigits RoundToSignificant(long double magnitude, int count) {
+SignificantDigits RoundToSignificant(Extended magnitude, int count) {
     const BinaryParts parts = Decompose(magnitude);
     // The magnitude lies in [2^(e-1), 2^e) with e = twos + bit length of the significand,
     // so this is never above floor(log10(magnitude)), and at most one below it.
     const int binaryExponent = parts.Twos + 64 - __builtin_clzll(parts.Significand);
     int tens = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398119521));
+    // Far out in the range the powers of five outgrow 128 bits: big integers do it there.
+    const auto scaledAt = [&parts](int scale) {
+        const std::optional<Wide> quick = ScaledHalfUp(parts, scale);
+        return quick ? *quick : ExactScaledHalfUp(parts.Significand, parts.Twos, scale);
+    };
     for (int attempt = 0; attempt < 2; ++attempt, ++tens) {
-        const auto scaled = ScaledHalfUp(parts, count - 1 - tens);
-        if (!scaled) break;
-        if (*scaled > PowersOfTen[count]) continue;
+        const Wide scaled = scaledAt(count - 1 - tens);
+        if (scaled > PowersOfTen[count]) continue;
         // Rounding may carry up to 10^count: the digits are then 1000... one place higher.
-        const auto digits = static_cast<std::uint64_t>(*scaled);
-        if (*scaled == PowersOfTen[count]) return FromInteger(digits / 10, count, tens + 2);
+        const auto digits = static_cast<std::uint64_t>(scaled);
+        if (scaled == PowersOfTen[count]) return FromInteger(digits / 10, count, tens + 2);
         return FromInteger(digits, count, tens + 1);
     }
-    return RoundThroughLibrary(magnitude, count);
+    return {};  // not reached: one of the two decades holds the value
 }
 
 }  // namespace oskel

@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 
+#include "functions/extended.h"
+
 namespace oskel {
 
 // The leading decimal digits of a positive finite value, rounded half up exactly:
@@ -15,10 +17,10 @@ struct SignificantDigits {
 
 // `magnitude` (positive, finite) rounded half up to `count` significant digits (1..19),
 // decided on its exact binary value.
-SignificantDigits RoundToSignificant(long double magnitude, int count);
+SignificantDigits RoundToSignificant(Extended magnitude, int count);
 
 // `magnitude` (non-negative, finite) times 10^scale, rounded half up to an integer.
 // Nothing when the result or its computation does not fit into 128 bits.
-std::optional<unsigned __int128> ScaledHalfUp(long double magnitude, int scale);
+std::optional<unsigned __int128> ScaledHalfUp(Extended magnitude, int scale);
 
 }  // namespace oskel

@@ -19,7 +19,7 @@ int RadixLength(const FormatSettings& settings) {
     return std::clamp(settings.RadixLength, 0, MaxRadixLength);
 }
 
-char SignCharacter(long double value) {
+char SignCharacter(Extended value) {
     return value < 0 ? '-' : ' ';  // a negative zero shows no sign
 }
 
@@ -34,17 +34,17 @@ void AppendGrouped(std::string& text, std::string_view digits, char group) {
 // The number before and after the "E" of the ten-digit exponent number text. The
 // exponent is taken whole, so three-digit exponents show in full.
 struct ScientificParts {
-    long double Mantissa = 0;
+    Extended Mantissa = 0;
     int Exponent = 0;
 };
 
-ScientificParts TenDigitParts(long double magnitude) {
+ScientificParts TenDigitParts(Extended magnitude) {
     if (magnitude == 0) return {};
     const SignificantDigits rounded = RoundToSignificant(magnitude, 10);
     std::uint64_t digits = 0;
     for (int i = 0; i < rounded.Count; ++i)
         digits = digits * 10 + static_cast<unsigned>(rounded.Digits[i] - '0');
-    return {static_cast<long double>(digits) / 1e9L, rounded.Exponent - 1};
+    return {static_cast<Extended>(digits) / 1'000'000'000, rounded.Exponent - 1};
 }
 
 std::string ExponentField(int exponent, int size) {
@@ -88,18 +88,18 @@ std::string ZeroPaddedDigits(std::uint64_t value, std::size_t width) {
     return digits.append(buffer, end);
 }
 
-bool NeedsExponentField(long double magnitude) {
+bool NeedsExponentField(Extended magnitude) {
     if (magnitude == 0) return false;
     // Well inside the range, where rounding to ten digits cannot cross 10^-4 or 10^10.
-    if (magnitude >= 2e-4L && magnitude <= 9e9L) return false;
+    if (magnitude >= 2e-4 && magnitude <= 9e9) return false;
     const int exponent = RoundToSignificant(magnitude, 10).Exponent;
     return exponent > 10 || exponent < -3;
 }
 
 }  // namespace
 
-std::string FixText(long double value, const FormatSettings& settings) {
-    const long double magnitude = std::fabs(value);
+std::string FixText(Extended value, const FormatSettings& settings) {
+    const Extended magnitude = Abs(value);
     if (NeedsExponentField(magnitude)) return SciText(value, settings);
     const int decimals = RadixLength(settings);
     const double rounded = RoundDecimals(magnitude, decimals);
@@ -119,9 +119,9 @@ std::string FixText(long double value, const FormatSettings& settings) {
     return text;
 }
 
-std::string SciText(long double value, const FormatSettings& settings) {
+std::string SciText(Extended value, const FormatSettings& settings) {
     const int decimals = RadixLength(settings);
-    auto [mantissa, exponent] = TenDigitParts(std::fabs(value));
+    auto [mantissa, exponent] = TenDigitParts(Abs(value));
     double rounded = RoundDecimals(mantissa, decimals);
     if (rounded == 10) {
         rounded = 1;
@@ -133,9 +133,9 @@ std::string SciText(long double value, const FormatSettings& settings) {
     return JoinScientific(SignCharacter(value), std::move(text), exponent, settings);
 }
 
-std::string EngText(long double value, const FormatSettings& settings) {
+std::string EngText(Extended value, const FormatSettings& settings) {
     const int decimals = RadixLength(settings);
-    auto [mantissa, exponent] = TenDigitParts(std::fabs(value));
+    auto [mantissa, exponent] = TenDigitParts(Abs(value));
     std::string text =
         decimals < 3 ? GeneralNumberText(RoundDecimals(mantissa, decimals), 10, settings.DecimalSeparator)
                      : GeneralNumberText(mantissa, decimals + 1, settings.DecimalSeparator);

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "functions/extended.h"
+
 namespace oskel {
 
 // What the four number formats need to know besides the number.
@@ -17,9 +19,9 @@ struct FormatSettings {
 
 // The display texts of a finished number: a sign position, then the mantissa, and in SCI
 // and ENG the exponent field. FIX falls back to SCI when ten digits cannot show the number.
-std::string FixText(long double value, const FormatSettings& settings);
-std::string SciText(long double value, const FormatSettings& settings);
-std::string EngText(long double value, const FormatSettings& settings);
+std::string FixText(Extended value, const FormatSettings& settings);
+std::string SciText(Extended value, const FormatSettings& settings);
+std::string EngText(Extended value, const FormatSettings& settings);
 
 // The display text of a number being keyed: every keyed character kept, digits grouped.
 std::string EditingText(std::string_view entry, const FormatSettings& settings);

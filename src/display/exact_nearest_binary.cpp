@@ -14,7 +14,7 @@ int BitWidth(std::uint64_t value) {
 
 // (N + δ) × 2^exponent, with 0 < δ < 1 when `inexact`, rounded to the format, ties to even.
 std::optional<BinaryNumber> RoundToFormat(const BigNatural& n, int exponent, bool inexact, bool negative,
-                                          const BinaryFormat& format) {
+                                          const ReadFormat& format) {
     const int bits = format.SignificandBits;
     const int lowest = std::max(exponent + n.BitLength() - bits, format.LowestExponent);
     const int shift = lowest - exponent;
@@ -41,7 +41,7 @@ std::optional<BinaryNumber> RoundToFormat(const BigNatural& n, int exponent, boo
 }  // namespace
 
 std::optional<BinaryNumber> ExactNearestBinary(bool negative, std::string_view digits, int exponent,
-                                               const BinaryFormat& format) {
+                                               const ReadFormat& format) {
     BigNatural n = BigNatural::FromDecimalDigits(digits);
     if (exponent >= 0) {
         n.MultiplyByPowerOfFive(exponent);

@@ -11,6 +11,6 @@ namespace oskel {
 // with big integers: slow, but for every number. The digits are decimal digits, the first
 // not zero; the caller keeps the exponent within the format's reach.
 std::optional<BinaryNumber> ExactNearestBinary(bool negative, std::string_view digits, int exponent,
-                                               const BinaryFormat& format);
+                                               const ReadFormat& format);
 
 }  // namespace oskel

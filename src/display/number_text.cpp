@@ -23,13 +23,13 @@ constexpr auto Powers() {
 }
 
 // 10^0 .. 10^27 are exact in the 64-bit extended significand, 10^0 .. 10^22 in a double.
-constexpr auto PowersOfTen = Powers<long double, 28>();
+constexpr auto PowersOfTen = Powers<Extended, 28>();
 constexpr auto ExactPowersOfTen = Powers<double, 23>();
 constexpr long MaxExactPower = 22;
 constexpr std::uint64_t MaxExactMantissa = std::uint64_t{1} << 53;
 
-long double PowerOfTen(int n) {
-    return n < static_cast<int>(PowersOfTen.size()) ? PowersOfTen[n] : std::pow(10.0L, n);
+Extended PowerOfTen(int n) {
+    return n < static_cast<int>(PowersOfTen.size()) ? PowersOfTen[n] : Pow(10, n);
 }
 
 bool IsBlank(char c) {
@@ -54,14 +54,14 @@ void AppendExponent(std::string& text, int exponent) {
 
 }  // namespace
 
-std::string GeneralNumberText(long double value, int precision, char decimalSeparator) {
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+std::string GeneralNumberText(Extended value, int precision, char decimalSeparator) {
+    if (IsNaN(value)) return "NAN";
+    if (IsInf(value)) return value < 0 ? "-INF" : "INF";
     if (value == 0) return "0";
     precision = std::clamp(precision, 2, 18);
     // A whole number of at most `precision` digits is written as it is, without rounding.
-    if (const long double magnitude = std::fabs(value);
-        magnitude < PowersOfTen[static_cast<std::size_t>(precision)] && magnitude == std::trunc(magnitude)) {
+    if (const Extended magnitude = Abs(value);
+        magnitude < PowersOfTen[static_cast<std::size_t>(precision)] && magnitude == Trunc(magnitude)) {
         char digits[24];
         digits[0] = '-';
         const auto end =
@@ -69,7 +69,7 @@ std::string GeneralNumberText(long double value, int precision, char decimalSepa
         return std::string(value < 0 ? digits : digits + 1, end);
     }
 
-    SignificantDigits rounded = RoundToSignificant(std::fabs(value), precision);
+    SignificantDigits rounded = RoundToSignificant(Abs(value), precision);
     int count = rounded.Count;
     while (count > 1 && rounded.Digits[count - 1] == '0') --count;
     const char* digits = rounded.Digits.data();
@@ -104,14 +104,14 @@ std::string GeneralNumberText(long double value, int precision, char decimalSepa
     return std::string(buffer, out);
 }
 
-std::string ExponentNumberText(long double value, int precision, char decimalSeparator) {
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+std::string ExponentNumberText(Extended value, int precision, char decimalSeparator) {
+    if (IsNaN(value)) return "NAN";
+    if (IsInf(value)) return value < 0 ? "-INF" : "INF";
     precision = std::clamp(precision, 1, 19);
 
     SignificantDigits rounded;
     if (value != 0) {
-        rounded = RoundToSignificant(std::fabs(value), precision);
+        rounded = RoundToSignificant(Abs(value), precision);
     } else {
         rounded.Digits.fill('0');
         rounded.Count = precision;
@@ -199,7 +199,7 @@ std::optional<NumberParts> Parse(std::string_view text, char decimalSeparator) {
 
 enum class Range { Double, Extended };
 
-std::optional<long double> Read(std::string_view text, char decimalSeparator, Range range) {
+std::optional<Extended> Read(std::string_view text, char decimalSeparator, Range range) {
     const std::optional<NumberParts> parts = Parse(text, decimalSeparator);
     if (!parts) return std::nullopt;
     const double sign = parts->Negative ? -1.0 : 1.0;
@@ -210,15 +210,15 @@ std::optional<long double> Read(std::string_view text, char decimalSeparator, Ra
         const auto exact = static_cast<double>(parts->Mantissa);
         return sign * (scale >= 0 ? exact * ExactPowersOfTen[scale] : exact / ExactPowersOfTen[-scale]);
     }
-    const auto nearest = [&](const BinaryFormat& format) {
+    const auto nearest = [&](const ReadFormat& format) {
         if (parts->MoreDigits) return NearestBinary(Decimal(*parts, decimalSeparator), format);
         return NearestBinary(parts->Negative, parts->Mantissa, static_cast<int>(scale), format);
     };
-    if (const auto number = nearest(DoubleFormat)) return DoubleOf(*number);
+    if (const auto number = nearest(DoubleReadFormat)) return DoubleOf(*number);
     if (range == Range::Double) return std::nullopt;
-    const auto wide = nearest(ExtendedFormat);
+    const auto wide = nearest(ExtendedReadFormat);
     if (!wide) return std::nullopt;
-    return LongDoubleOf(*wide);
+    return ExtendedFromLongDouble(LongDoubleOf(*wide));
 }
 
 }  // namespace
@@ -229,14 +229,14 @@ std::optional<double> ReadNumber(std::string_view text, char decimalSeparator) {
     return static_cast<double>(*value);  // exact: the value is a double
 }
 
-std::optional<long double> ReadWideNumber(std::string_view text, char decimalSeparator) {
+std::optional<Extended> ReadWideNumber(std::string_view text, char decimalSeparator) {
     return Read(text, decimalSeparator, Range::Extended);
 }
 
-double RoundDecimals(long double x, int n) {
-    const long double factor = n >= 1 ? PowerOfTen(n) : 1.0L;
-    const long double shifted = x * factor + 0.5L;
-    return static_cast<double>(std::trunc(shifted) / factor);
+double RoundDecimals(Extended x, int n) {
+    const Extended factor = n >= 1 ? PowerOfTen(n) : Extended(1);
+    const Extended shifted = x * factor + 0.5;
+    return static_cast<double>(Trunc(shifted) / factor);
 }
 
 }  // namespace oskel

@@ -51,7 +51,7 @@ constexpr int LargestExactPowerOfFive = 55;
 }  // namespace
 
 std::optional<BinaryNumber> QuickNearestBinary(bool negative, std::uint64_t significand, int exponent,
-                                               const BinaryFormat& format) {
+                                               const ReadFormat& format) {
     if (significand == 0 || exponent < SmallestPowerOfFive || exponent > LargestPowerOfFive)
         return std::nullopt;
     const PowerOfFive& power = PowersOfFive[exponent - SmallestPowerOfFive];

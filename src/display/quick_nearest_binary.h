@@ -13,6 +13,6 @@ namespace oskel {
 // two of the format, a result below the normal range or beyond the largest number, an
 // exponent beyond the table. The exact way decides those.
 std::optional<BinaryNumber> QuickNearestBinary(bool negative, std::uint64_t significand, int exponent,
-                                               const BinaryFormat& format);
+                                               const ReadFormat& format);
 
 }  // namespace oskel

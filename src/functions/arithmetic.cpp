@@ -20,15 +20,15 @@ void Combine(Calculator& calculator, Operation operation) {
 }  // namespace
 
 void Calculator::Plus() {
-    Combine(*this, [](long double y, long double x) { return y + x; });
+    Combine(*this, [](Extended y, Extended x) { return y + x; });
 }
 
 void Calculator::Minus() {
-    Combine(*this, [](long double y, long double x) { return y - x; });
+    Combine(*this, [](Extended y, Extended x) { return y - x; });
 }
 
 void Calculator::Multiply() {
-    Combine(*this, [](long double y, long double x) { return y * x; });
+    Combine(*this, [](Extended y, Extended x) { return y * x; });
 }
 
 void Calculator::Divide() {

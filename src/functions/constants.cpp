@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::uint32_t RandomMultiplier = 134775813;
 constexpr std::uint32_t RandomIncrement = 1;
-constexpr long double RandomRange = 0x1p32L;
+constexpr double RandomRange = 0x1p32;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void Calculator::fRandom() {
 
 void Calculator::StoRandom() {
     // The low 32 bits of the 64-bit integer, in two's complement for a negative X.
-    RandomSeed = static_cast<std::uint32_t>(CheckedTruncToInt64(Registers[0] * 1.0E9L));
+    RandomSeed = static_cast<std::uint32_t>(CheckedTruncToInt64(Extended(Registers[0]) * 1'000'000'000));
     EndOperation();
 }
 

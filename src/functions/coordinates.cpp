@@ -8,7 +8,7 @@ namespace oskel {
 
 // The two angle conversions ignore the angle mode and leave LAST X alone.
 void Calculator::fToRAD() {
-    Registers[0] = StoreDouble(Registers[0] / 360.0L * 2 * PiExtended);
+    Registers[0] = StoreDouble(Registers[0] / Extended(360) * 2 * PiExtended);
     EndOperation();
 }
 
@@ -21,9 +21,9 @@ void Calculator::fToRadSys() {
     LastX = Registers[0];
     // No rounding to 10 places here: 1 ENTER 90 →R leaves 6.123233995736766E-17 in X.
     const double theta = StoreDouble(ReducedToRadians(Registers[1], *this));
-    const long double r = Registers[0];
-    const double x = StoreDouble(std::cos(static_cast<long double>(theta)) * r);
-    const double y = StoreDouble(std::sin(static_cast<long double>(theta)) * r);
+    const Extended r = Registers[0];
+    const double x = StoreDouble(Cos(theta) * r);
+    const double y = StoreDouble(Sin(theta) * r);
     Registers[0] = x;
     Registers[1] = y;
     EndOperation();
@@ -31,10 +31,10 @@ void Calculator::fToRadSys() {
 
 void Calculator::gToPolar() {
     LastX = Registers[0];
-    const long double x = Registers[0], y = Registers[1];
-    const double r = StoreDouble(std::sqrt(x * x + y * y));
+    const Extended x = Registers[0], y = Registers[1];
+    const double r = StoreDouble(Sqrt(x * x + y * y));
     // The origin has the angle 0, also for a negative zero in X.
-    const double theta = x == 0 && y == 0 ? 0.0 : StoreDouble(std::atan2(y, x));
+    const double theta = x == 0 && y == 0 ? 0.0 : StoreDouble(Atan2(y, x));
     Registers[0] = r;
     Registers[1] = StoreDouble(PolarAngleFromRadians(theta, *this));
     EndOperation();

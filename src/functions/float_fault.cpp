@@ -23,37 +23,37 @@ const char* FaultMessage(FloatFault::Kind kind) {
 
 FloatFault::FloatFault(Kind kind) : std::runtime_error(FaultMessage(kind)), KindValue(kind) {}
 
-long double Checked(long double value) {
-    if (std::isnan(value)) throw FloatFault(FloatFault::Kind::Invalid);
-    if (std::isinf(value)) throw FloatFault(FloatFault::Kind::Overflow);
+Extended Checked(Extended value) {
+    if (IsNaN(value)) throw FloatFault(FloatFault::Kind::Invalid);
+    if (IsInf(value)) throw FloatFault(FloatFault::Kind::Overflow);
     return value;
 }
 
-double StoreDouble(long double value) {
+double StoreDouble(Extended value) {
     const double stored = static_cast<double>(Checked(value));
     if (std::isinf(stored)) throw FloatFault(FloatFault::Kind::Overflow);
     return stored;
 }
 
-long double CheckedDivide(long double y, long double x) {
+Extended CheckedDivide(Extended y, Extended x) {
     if (x == 0) {
-        const bool noQuotient = y == 0 || std::isnan(y);  // 0 ÷ 0
+        const bool noQuotient = y == 0 || IsNaN(y);  // 0 ÷ 0
         throw FloatFault(noQuotient ? FloatFault::Kind::Invalid : FloatFault::Kind::DivisionByZero);
     }
     return Checked(y / x);
 }
 
-std::int64_t CheckedRoundToInt64(long double value) {
+std::int64_t CheckedRoundToInt64(Extended value) {
     // 2^63 itself is out of range, -2^63 is not; NaN fails both comparisons.
-    constexpr long double Limit = 0x1p63L;
+    const Extended Limit = 0x1p63;
     if (!(value >= -Limit && value < Limit)) throw FloatFault(FloatFault::Kind::Invalid);
-    const long double rounded = std::nearbyint(value);  // the default rounding: ties to even
+    const Extended rounded = RoundToEven(value);  // the default rounding: ties to even
     if (rounded >= Limit) throw FloatFault(FloatFault::Kind::Invalid);
     return static_cast<std::int64_t>(rounded);
 }
 
-std::int64_t CheckedTruncToInt64(long double value) {
-    return CheckedRoundToInt64(std::trunc(value));
+std::int64_t CheckedTruncToInt64(Extended value) {
+    return CheckedRoundToInt64(Trunc(value));
 }
 
 }  // namespace oskel

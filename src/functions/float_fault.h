@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "functions/extended.h"
+
 namespace oskel {
 
 // A floating-point fault that an operation did not guard. It leaves Execute; the key
@@ -22,13 +24,13 @@ private:
 // A computed value as the registers take it: an infinite value from finite operands
 // is an overflow, a NaN an invalid operation, and so is a finite extended value that
 // does not fit into a double. Underflow rounds silently.
-long double Checked(long double value);
-double StoreDouble(long double value);
+Extended Checked(Extended value);
+double StoreDouble(Extended value);
 // Y / X with the division-by-zero and 0/0 faults of the hardware.
-long double CheckedDivide(long double y, long double x);
+Extended CheckedDivide(Extended y, Extended x);
 // The conversion of a value to a 64-bit integer, rounded to nearest (ties to even) or
 // truncated; a value outside the 64-bit range is an invalid operation.
-std::int64_t CheckedRoundToInt64(long double value);
-std::int64_t CheckedTruncToInt64(long double value);
+std::int64_t CheckedRoundToInt64(Extended value);
+std::int64_t CheckedTruncToInt64(Extended value);
 
 }  // namespace oskel

@@ -1,6 +1,4 @@
 // HYP and HYP⁻¹ with SIN, COS and TAN.
-#include <cmath>
-
 #include "functions/operation_support.h"
 
 namespace oskel {
@@ -8,28 +6,28 @@ namespace oskel {
 // The library's extended functions keep their digits for tiny arguments (sinh x ≈ x),
 // and tanh stays bounded where e^x itself would overflow.
 void Calculator::fHypSin() {
-    ReplaceX(*this, [](long double x) { return std::sinh(x); });
+    ReplaceX(*this, [](Extended x) { return Sinh(x); });
 }
 
 void Calculator::fHypCos() {
-    ReplaceX(*this, [](long double x) { return std::cosh(x); });
+    ReplaceX(*this, [](Extended x) { return Cosh(x); });
 }
 
 void Calculator::fHypTan() {
-    ReplaceX(*this, [](long double x) { return std::tanh(x); });
+    ReplaceX(*this, [](Extended x) { return Tanh(x); });
 }
 
 void Calculator::gArcHypSin() {
-    GuardedReplaceX(*this, MathError, [](long double x) { return std::asinh(x); });
+    GuardedReplaceX(*this, MathError, [](Extended x) { return Asinh(x); });
 }
 
 void Calculator::gArcHypCos() {
-    GuardedReplaceX(*this, MathError, [](long double x) { return Checked(std::acosh(x)); });
+    GuardedReplaceX(*this, MathError, [](Extended x) { return Checked(Acosh(x)); });
 }
 
 void Calculator::gArcHypTan() {
     // artanh(±1) is infinite: an error like any |X| > 1, never an infinity in X.
-    GuardedReplaceX(*this, MathError, [](long double x) { return Checked(std::atanh(x)); });
+    GuardedReplaceX(*this, MathError, [](Extended x) { return Checked(Atanh(x)); });
 }
 
 }  // namespace oskel

@@ -1,6 +1,4 @@
 // Percentages, absolute value, integer and fractional part, RND.
-#include <cmath>
-
 #include "functions/decimal_rounding.h"
 #include "functions/operation_support.h"
 
@@ -8,13 +6,13 @@ namespace oskel {
 
 void Calculator::gPercent() {
     // Y stays: it is the base the percentage was taken of.
-    ReplaceX(*this, [this](long double x) { return Registers[1] / 100.0L * x; });
+    ReplaceX(*this, [this](Extended x) { return Registers[1] / Extended(100) * x; });
 }
 
 void Calculator::gDeltaPercent() {
     Guarded(*this, MathError, [this] {
         LastX = Registers[0];
-        const long double base = Registers[1];
+        const Extended base = Registers[1];
         const double result = StoreDouble(CheckedDivide(Registers[0] - base, base) * 100);
         StackDown();
         Registers[0] = result;
@@ -23,19 +21,19 @@ void Calculator::gDeltaPercent() {
 }
 
 void Calculator::gAbsolut() {
-    ReplaceX(*this, [](long double x) { return std::fabs(x); });
+    ReplaceX(*this, [](Extended x) { return Abs(x); });
 }
 
 void Calculator::gInt() {
-    ReplaceX(*this, [](long double x) { return std::trunc(x); });
+    ReplaceX(*this, [](Extended x) { return Trunc(x); });
 }
 
 void Calculator::fFrac() {
-    ReplaceX(*this, [](long double x) { return x - std::trunc(x); });
+    ReplaceX(*this, [](Extended x) { return x - Trunc(x); });
 }
 
 void Calculator::gRound() {
-    ReplaceX(*this, [this](long double x) -> long double {
+    ReplaceX(*this, [this](Extended x) -> Extended {
         try {
             return DecimalRound(x, DisplayDigits);
         } catch (const FloatFault&) {

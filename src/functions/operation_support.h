@@ -30,7 +30,7 @@ template <class Function>
 void ReplaceX(Calculator& calculator, Function function) {
     MachineState& state = StateAccess::Of(calculator);
     state.LastX = state.Registers[0];
-    state.Registers[0] = StoreDouble(function(static_cast<long double>(state.Registers[0])));
+    state.Registers[0] = StoreDouble(function(state.Registers[0]));
     state.EndOperation();
 }
 

@@ -1,7 +1,5 @@
 #include "functions/power.h"
 
-#include <cmath>
-
 #include "functions/float_fault.h"
 
 namespace oskel {
@@ -9,10 +7,10 @@ namespace oskel {
 namespace {
 
 // Small integral exponents multiply out, which keeps powers of small integers exact.
-constexpr long double SquaringLimit = 1024;
+constexpr Extended SquaringLimit = 1024;
 
-long double RepeatedSquaring(long double base, unsigned exponent) {
-    long double result = 1;
+Extended RepeatedSquaring(Extended base, unsigned exponent) {
+    Extended result = 1;
     for (; exponent != 0; exponent >>= 1) {
         if (exponent & 1u) result *= base;
         base *= base;
@@ -20,28 +18,28 @@ long double RepeatedSquaring(long double base, unsigned exponent) {
     return result;
 }
 
-bool IsOddInteger(long double value) {
-    return std::fmod(value, 2) != 0;
+bool IsOddInteger(Extended value) {
+    return Fmod(value, 2) != 0;
 }
 
 }  // namespace
 
-long double Power(long double base, long double exponent) {
+Extended Power(Extended base, Extended exponent) {
     if (exponent == 0) return 1;
     if (base == 0) {
         if (exponent > 0) return 0;
         throw FloatFault(FloatFault::Kind::DivisionByZero);
     }
-    const long double magnitude = std::fabs(exponent);
-    if (std::trunc(exponent) != exponent) {
+    const Extended magnitude = Abs(exponent);
+    if (Trunc(exponent) != exponent) {
         if (base < 0) throw FloatFault(FloatFault::Kind::Invalid);
-        return Checked(std::exp(exponent * std::log(base)));
+        return Checked(Exp(exponent * Log(base)));
     }
-    long double power = magnitude <= SquaringLimit ? RepeatedSquaring(base, static_cast<unsigned>(magnitude))
-                                                   : std::exp(magnitude * std::log(std::fabs(base)));
+    Extended power = magnitude <= SquaringLimit ? RepeatedSquaring(base, static_cast<unsigned>(magnitude))
+                                                : Exp(magnitude * Log(Abs(base)));
     if (base < 0 && magnitude > SquaringLimit && IsOddInteger(magnitude)) power = -power;
     // A negative power of a number whose positive power is beyond every range is 0.
-    if (exponent < 0) return std::isinf(power) ? 0.0L : Checked(1 / power);
+    if (exponent < 0) return IsInf(power) ? Extended(0) : Checked(1 / power);
     return Checked(power);
 }
 

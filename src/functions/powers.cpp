@@ -1,21 +1,19 @@
 // Powers, roots and logarithms.
-#include <cmath>
-
 #include "functions/operation_support.h"
 #include "functions/power.h"
 
 namespace oskel {
 
 void Calculator::SquareRoot() {
-    GuardedReplaceX(*this, MathError, [](long double x) { return Checked(std::sqrt(x)); });
+    GuardedReplaceX(*this, MathError, [](Extended x) { return Checked(Sqrt(x)); });
 }
 
 void Calculator::RaiseToEPower() {
-    GuardedReplaceX(*this, MathError, [](long double x) { return std::exp(x); });
+    GuardedReplaceX(*this, MathError, [](Extended x) { return Exp(x); });
 }
 
 void Calculator::RaiseTo10Power() {
-    GuardedReplaceX(*this, MessageText::TenPowerOverflow, [](long double x) { return Power(10, x); });
+    GuardedReplaceX(*this, MessageText::TenPowerOverflow, [](Extended x) { return Power(10, x); });
 }
 
 void Calculator::RaiseToNPower() {
@@ -29,19 +27,19 @@ void Calculator::RaiseToNPower() {
 }
 
 void Calculator::Reciproke() {
-    GuardedReplaceX(*this, MathError, [](long double x) { return CheckedDivide(1, x); });
+    GuardedReplaceX(*this, MathError, [](Extended x) { return CheckedDivide(1, x); });
 }
 
 void Calculator::gSquare() {
-    ReplaceX(*this, [](long double x) { return x * x; });
+    ReplaceX(*this, [](Extended x) { return x * x; });
 }
 
 void Calculator::gNatLog() {
-    GuardedReplaceX(*this, MathError, [](long double x) { return Checked(std::log(x)); });
+    GuardedReplaceX(*this, MathError, [](Extended x) { return Checked(Log(x)); });
 }
 
 void Calculator::gTenLog() {
-    GuardedReplaceX(*this, MathError, [](long double x) { return Checked(std::log10(x)); });
+    GuardedReplaceX(*this, MathError, [](Extended x) { return Checked(Log10(x)); });
 }
 
 }  // namespace oskel

@@ -53,19 +53,19 @@ void Indirect(Calculator& calculator, int highest, Action action) {
 }  // namespace
 
 void Calculator::STO(int index, double value) {
-    Combine(*this, index, value, [](long double, long double x) { return x; });
+    Combine(*this, index, value, [](Extended, Extended x) { return x; });
 }
 
 void Calculator::STOPlus(int index, double value) {
-    Combine(*this, index, value, [](long double r, long double x) { return r + x; });
+    Combine(*this, index, value, [](Extended r, Extended x) { return r + x; });
 }
 
 void Calculator::STOMinus(int index, double value) {
-    Combine(*this, index, value, [](long double r, long double x) { return r - x; });
+    Combine(*this, index, value, [](Extended r, Extended x) { return r - x; });
 }
 
 void Calculator::STOMult(int index, double value) {
-    Combine(*this, index, value, [](long double r, long double x) { return r * x; });
+    Combine(*this, index, value, [](Extended r, Extended x) { return r * x; });
 }
 
 void Calculator::STODiv(int index, double value) {

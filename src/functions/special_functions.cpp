@@ -16,7 +16,7 @@ constexpr double DirectRangeLimit = 13;
 constexpr double SeriesSwitch = 1024;
 constexpr double SmallBand = 0.03125;
 constexpr double ReflectionFloor = 1.7475689218952306E-308;
-constexpr long double SqrtTwoPi = 2.50662827463100050247L;
+constexpr Extended SqrtTwoPi = ExtendedFromParts(false, 0xA06C98FFB1382CB3, -62);
 constexpr int LargestFactorial = 170;
 
 // n! for n = 0..33: exact up to 22!, the nearest double beyond.
@@ -54,10 +54,11 @@ constexpr double GammaDen[] = {
 // clang-format on
 
 // The magnitudes of the first six Stirling coefficients, for arguments above 1024.
-constexpr long double C1 = 1.0L / 12, C2 = 1.0L / 288, C3 = 139.0L / 51840, C4 = 571.0L / 2488320,
-                      C5 = 163879.0L / 209018880, C6 = 5246819.0L / 75246796800;
+constexpr Extended C1 = Extended(1) / 12, C2 = Extended(1) / 288, C3 = Extended(139) / 51840,
+                   C4 = Extended(571) / 2488320, C5 = Extended(163879) / 209018880,
+                   C6 = Extended(5246819) / 75246796800;
 
-double Rounded(long double value) {
+double Rounded(Extended value) {
     return static_cast<double>(value);
 }
 
@@ -72,11 +73,11 @@ double StirlingCorrection(double w, double x) {
 
 // Gamma by the Stirling series without the rounding to double, so that it serves
 // the reflection below -171.6 where Gamma itself is far beyond the double range.
-long double StirlingGammaExtended(double x) {
-    const double w = Rounded(1.0L / x);
+Extended StirlingGammaExtended(double x) {
+    const double w = Rounded(1 / Extended(x));
     const double c = StirlingCorrection(w, x);
-    const long double lx = x;
-    return std::exp((lx - 0.5L) * std::log(lx) - lx) * SqrtTwoPi * (static_cast<long double>(w) * c + 1);
+    const Extended lx = x;
+    return Exp((lx - Extended(0.5)) * Log(lx) - lx) * SqrtTwoPi * (static_cast<Extended>(w) * c + 1);
 }
 
 // Gamma(x) for x < -13 by the reflection formula. Where Gamma(|x|) or the divisor lies
@@ -89,8 +90,8 @@ double ReflectedGamma(double x, double sign) {
         i += 1;
         z = q - i;
     }
-    const long double sine = std::fabs(q * std::sin(PiExtended * z));
-    const long double p = sine * (q <= GammaOverflowLimit ? StirlingGamma(q) : StirlingGammaExtended(q));
+    const Extended sine = Abs(q * Sin(PiExtended * z));
+    const Extended p = sine * (q <= GammaOverflowLimit ? StirlingGamma(q) : StirlingGammaExtended(q));
     if (p > DBL_MAX) {
         const double tiny = Rounded(PiExtended / p);
         return tiny == 0 ? 0.0 : sign * tiny;
@@ -119,7 +120,7 @@ double DirectGamma(double x) {
     }
     if (z == 2 || z == 3) return g;
     z = z - 2;
-    return Rounded(g * static_cast<long double>(HornerEval(z, GammaNum, 7)) / HornerEval(z, GammaDen, 8));
+    return Rounded(g * static_cast<Extended>(HornerEval(z, GammaNum, 7)) / HornerEval(z, GammaDen, 8));
 }
 
 }  // namespace
@@ -148,14 +149,14 @@ double StirlingGamma(double x) {
 
 double GammaNearZero(double g, double z) {
     if (z == 0) return LargeResult;
-    if (z > 0) return Rounded(g / (z * static_cast<long double>(HornerEval(z, NearZeroPos, 8))));
-    return Rounded(g / (-z * static_cast<long double>(HornerEval(-z, NearZeroNeg, 8))));
+    if (z > 0) return Rounded(g / (z * static_cast<Extended>(HornerEval(z, NearZeroPos, 8))));
+    return Rounded(g / (-z * static_cast<Extended>(HornerEval(-z, NearZeroNeg, 8))));
 }
 
 double HornerEval(double z, const double* table, int degree) {
     double accumulator = table[0];
     for (int i = 1; i <= degree; ++i) {
-        accumulator = Rounded(static_cast<long double>(accumulator) * z + table[i]);
+        accumulator = Rounded(static_cast<Extended>(accumulator) * z + table[i]);
     }
     return accumulator;
 }

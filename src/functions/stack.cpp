@@ -24,9 +24,9 @@ void Calculator::Enter() {
         return;
     }
     const char separator = SystemDecimalSeparator();
-    const std::optional<long double> rounded = ReadNumber(GeneralNumberText(x, 15, separator), separator);
+    const std::optional<double> rounded = ReadNumber(GeneralNumberText(x, 15, separator), separator);
     // Near the largest double the 15-digit text lies beyond it: X keeps its exact value.
-    if (rounded && std::fabs(*rounded) <= DBL_MAX) Registers[0] = static_cast<double>(*rounded);
+    if (rounded && std::fabs(*rounded) <= DBL_MAX) Registers[0] = *rounded;
 }
 
 void Calculator::StackDown() {

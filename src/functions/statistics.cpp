@@ -12,10 +12,10 @@ enum SumRegister { N = 0, SumX = 1, SumX2 = 2, SumY = 3, SumY2 = 4, SumXY = 5 };
 
 // n Σx² − (Σx)², n² times the variance. Data that do not vary leave a value that only
 // rounding moved away from 0 (three times 0.1 gives about -9E-18): it counts as 0.
-long double Spread(long double n, long double sum, long double sumOfSquares) {
-    const long double spread = n * sumOfSquares - sum * sum;
-    const long double roundingNoise = 4 * DBL_EPSILON * std::fabs(n) * std::fabs(n * sumOfSquares);
-    return std::fabs(spread) <= roundingNoise ? 0 : spread;
+Extended Spread(Extended n, Extended sum, Extended sumOfSquares) {
+    const Extended spread = n * sumOfSquares - sum * sum;
+    const Extended roundingNoise = 4 * DBL_EPSILON * Abs(n) * Abs(n * sumOfSquares);
+    return Abs(spread) <= roundingNoise ? 0 : spread;
 }
 
 // The fitted line y = m·x + b: intercept b and slope m. All x equal has no line.
@@ -26,11 +26,11 @@ struct Line {
 
 Line FitLine(const std::array<double, 21>& r) {
     if (Spread(r[N], r[SumX], r[SumX2]) == 0) throw FloatFault(FloatFault::Kind::DivisionByZero);
-    const long double n = r[N];
+    const Extended n = r[N];
     // The means are stored as doubles before they enter the line.
-    const long double meanX = StoreDouble(CheckedDivide(r[SumX], n));
-    const long double meanY = StoreDouble(CheckedDivide(r[SumY], n));
-    const long double divisor = r[SumX2] - n * meanX * meanX;
+    const Extended meanX = StoreDouble(CheckedDivide(r[SumX], n));
+    const Extended meanY = StoreDouble(CheckedDivide(r[SumY], n));
+    const Extended divisor = r[SumX2] - n * meanX * meanX;
     const double intercept = StoreDouble(CheckedDivide(meanY * r[SumX2] - meanX * r[SumXY], divisor));
     const double slope = StoreDouble(CheckedDivide(r[SumXY] - n * meanX * meanY, divisor));
     return {intercept, slope};
@@ -38,17 +38,17 @@ Line FitLine(const std::array<double, 21>& r) {
 
 // The correlation coefficient; rounding cannot take it beyond ±1.
 double Correlation(const std::array<double, 21>& r) {
-    const long double n = r[N];
-    const long double spreads = Spread(n, r[SumX], r[SumX2]) * Spread(n, r[SumY], r[SumY2]);
-    const long double covariance = n * r[SumXY] - static_cast<long double>(r[SumX]) * r[SumY];
-    const long double coefficient = CheckedDivide(covariance, Checked(std::sqrt(spreads)));
-    return StoreDouble(std::fmax(-1.0L, std::fmin(1.0L, coefficient)));
+    const Extended n = r[N];
+    const Extended spreads = Spread(n, r[SumX], r[SumX2]) * Spread(n, r[SumY], r[SumY2]);
+    const Extended covariance = n * r[SumXY] - static_cast<Extended>(r[SumX]) * r[SumY];
+    const Extended coefficient = CheckedDivide(covariance, Checked(Sqrt(spreads)));
+    return StoreDouble(Fmax(-1, Fmin(1, coefficient)));
 }
 
 // One accumulation per register, in the order of the registers; a fault leaves the
 // registers already updated as they are.
-void Accumulate(MachineState& state, long double sign) {
-    const long double x = state.Registers[0], y = state.Registers[1];
+void Accumulate(MachineState& state, Extended sign) {
+    const Extended x = state.Registers[0], y = state.Registers[1];
     auto& r = state.Memory;
     r[N] = StoreDouble(r[N] + sign);
     r[SumX] = StoreDouble(r[SumX] + sign * x);
@@ -90,11 +90,11 @@ void Calculator::gMeanX() {
 
 void Calculator::gStandardDev() {
     Guarded(*this, StatisticsError, [this] {
-        const long double n = Memory[N];
+        const Extended n = Memory[N];
         if (n <= 1) throw FloatFault(FloatFault::Kind::DivisionByZero);
-        const long double samples = (n - 1) * n;
-        const double sx = StoreDouble(std::sqrt(Spread(n, Memory[SumX], Memory[SumX2]) / samples));
-        const double sy = StoreDouble(std::sqrt(Spread(n, Memory[SumY], Memory[SumY2]) / samples));
+        const Extended samples = (n - 1) * n;
+        const double sx = StoreDouble(Sqrt(Spread(n, Memory[SumX], Memory[SumX2]) / samples));
+        const double sy = StoreDouble(Sqrt(Spread(n, Memory[SumY], Memory[SumY2]) / samples));
         Enter();
         Registers[0] = sx;
         Registers[1] = sy;
@@ -116,7 +116,7 @@ void Calculator::fyr() {
     Guarded(*this, StatisticsError, [this] {
         const Line line = FitLine(Memory);
         const double estimate =
-            StoreDouble(static_cast<long double>(line.Slope) * Registers[0] + line.Intercept);
+            StoreDouble(static_cast<Extended>(line.Slope) * Registers[0] + line.Intercept);
         Enter();
         Registers[0] = estimate;
         // With all y equal there is no correlation: the error comes with ŷ already in X.

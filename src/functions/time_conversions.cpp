@@ -37,9 +37,9 @@ double ToHoursMinutesSeconds(double x) {
     if (!std::isfinite(x)) throw FloatFault(FloatFault::Kind::Invalid);
     const double a = std::fabs(x);
     const double hours = std::trunc(a);
-    double v = static_cast<double>((static_cast<long double>(a) - hours) * 60);
+    double v = static_cast<double>((static_cast<Extended>(a) - hours) * 60);
     const double minutes = std::trunc(v);
-    v = static_cast<double>((static_cast<long double>(v) - minutes) * 60);
+    v = static_cast<double>((static_cast<Extended>(v) - minutes) * 60);
     const double seconds = std::trunc(v);
     const double fraction = v - seconds;
     // h.mmss followed by the exact digits of the fraction of a second, read back as one
@@ -59,9 +59,9 @@ double ToHours(double x) {
     const double minutes = ReadDecimal(text.substr(point + 1, 2));
     // Minutes and seconds are taken as they stand: 1.7 is 1 hour and 70 minutes.
     const double seconds = ReadDecimal(text.substr(point + 3, 2) + "." + text.substr(point + 5) + "0");
-    double e = static_cast<double>(seconds / 60.0L);
-    e = static_cast<double>((minutes + static_cast<long double>(e)) / 60);
-    return std::copysign(static_cast<double>(hours + static_cast<long double>(e)), x);
+    double e = static_cast<double>(Extended(seconds) / 60);
+    e = static_cast<double>((minutes + static_cast<Extended>(e)) / 60);
+    return std::copysign(static_cast<double>(hours + static_cast<Extended>(e)), x);
 }
 
 }  // namespace

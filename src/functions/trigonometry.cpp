@@ -1,6 +1,4 @@
 // SIN, COS, TAN, their inverses and the angle modes.
-#include <cmath>
-
 #include "functions/angles.h"
 #include "functions/decimal_rounding.h"
 #include "functions/operation_support.h"
@@ -13,60 +11,60 @@ namespace {
 constexpr int DegreePlaces = 10;
 
 template <class Function>
-long double OfAngle(const MachineState& state, long double angle, Function function) {
-    const long double value = function(ReducedToRadians(angle, state));
+Extended OfAngle(const MachineState& state, Extended angle, Function function) {
+    const Extended value = function(ReducedToRadians(angle, state));
     return IsRadianMode(state) ? value : DecimalRound(value, DegreePlaces);
 }
 
-long double Sine(long double radians) {
-    return std::sin(radians);
+Extended Sine(Extended radians) {
+    return Sin(radians);
 }
-long double Cosine(long double radians) {
-    return std::cos(radians);
+Extended Cosine(Extended radians) {
+    return Cos(radians);
 }
-long double Tangent(long double radians) {
-    return std::tan(radians);
+Extended Tangent(Extended radians) {
+    return Tan(radians);
 }
 
 // An inverse function's value is rounded to a double in radians before it is converted.
-long double AsAngle(const MachineState& state, long double radians) {
+Extended AsAngle(const MachineState& state, Extended radians) {
     return FromRadians(StoreDouble(radians), state);
 }
 
 // √(1 − x²) as (1 − x)(1 + x), which keeps its digits for x near ±1; NaN beyond.
-long double CosineOfArcSine(long double x) {
-    return std::sqrt((1 - x) * (1 + x));
+Extended CosineOfArcSine(Extended x) {
+    return Sqrt((1 - x) * (1 + x));
 }
 
 }  // namespace
 
 void Calculator::Sinus() {
-    ReplaceX(*this, [this](long double x) { return OfAngle(*this, x, Sine); });
+    ReplaceX(*this, [this](Extended x) { return OfAngle(*this, x, Sine); });
 }
 
 void Calculator::Cosinus() {
-    ReplaceX(*this, [this](long double x) { return OfAngle(*this, x, Cosine); });
+    ReplaceX(*this, [this](Extended x) { return OfAngle(*this, x, Cosine); });
 }
 
 void Calculator::Tangens() {
     // Near 90° the tangent has too many digits for the 10-place rounding: "  Error 0  ".
-    GuardedReplaceX(*this, MathError, [this](long double x) { return OfAngle(*this, x, Tangent); });
+    GuardedReplaceX(*this, MathError, [this](Extended x) { return OfAngle(*this, x, Tangent); });
 }
 
 void Calculator::gArcSin() {
-    GuardedReplaceX(*this, MathError, [this](long double x) {
-        return AsAngle(*this, Checked(std::atan2(x, Checked(CosineOfArcSine(x)))));
+    GuardedReplaceX(*this, MathError, [this](Extended x) {
+        return AsAngle(*this, Checked(Atan2(x, Checked(CosineOfArcSine(x)))));
     });
 }
 
 void Calculator::gArcCos() {
-    GuardedReplaceX(*this, MathError, [this](long double x) {
-        return AsAngle(*this, Checked(std::atan2(Checked(CosineOfArcSine(x)), x)));
+    GuardedReplaceX(*this, MathError, [this](Extended x) {
+        return AsAngle(*this, Checked(Atan2(Checked(CosineOfArcSine(x)), x)));
     });
 }
 
 void Calculator::gArcTan() {
-    ReplaceX(*this, [this](long double x) { return AsAngle(*this, std::atan(x)); });
+    ReplaceX(*this, [this](Extended x) { return AsAngle(*this, Atan(x)); });
 }
 
 void Calculator::gDeg() {

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int NumberPrecision = 15;
 constexpr int MemoryKeys = 20;  // Mem0..Mem19; the index register has a key of its own
-constexpr long double LargestDouble = std::numeric_limits<double>::max();
+constexpr double LargestDouble = std::numeric_limits<double>::max();
 
 std::string Numbered(std::string_view name, int index) {
     return std::string(name) + std::to_string(index);
@@ -33,8 +33,9 @@ double ReadNumberValue(const IniFile& file, std::string_view section, std::strin
         const auto value = ReadWideNumber(*text, candidate);
         if (!value) continue;
         // The 15-digit text of the few largest doubles lies just beyond the largest double.
-        constexpr long double largestText = 1.79769313486232E308L;
-        if (std::fabs(*value) <= largestText) return std::clamp(*value, -LargestDouble, LargestDouble);
+        const Extended largestText = ExtendedFromParts(false, 0x8000000000005204, 961);
+        if (Abs(*value) <= largestText)
+            return static_cast<double>(std::clamp(*value, Extended(-LargestDouble), Extended(LargestDouble)));
         return 0;
     }
     return 0;

@@ -4,8 +4,8 @@
 
 namespace oskel::ui {
 
-// The program's icon (":/icons/oskel.svg"), for the windows and the tray. Its resource lives
-// in this static library, so it is registered here before the first use.
+// The program's icon, for the windows and the tray: its pixels made at build time, or where
+// they could not be made its SVG (":/icons/oskel.svg").
 QIcon ApplicationIcon();
 
 }  // namespace oskel::ui

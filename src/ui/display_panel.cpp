@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPainter>
+#include <algorithm>
 
 #include "display/screen_text.h"
 #include "ui/display_accessible.h"
@@ -75,18 +76,29 @@ void DisplayPanel::SetZoom(int percent) {
         Digits[i]->SetZoom(percent);
         Digits[i]->move(Zoomed(DigitLefts[i], percent), Zoomed(DigitTop, percent));
     }
-    for (std::size_t i = 0; i < Annunciators.size(); ++i) {
-        const AnnunciatorPlace& place = AnnunciatorPlaces[i];
-        Annunciators[i]->setGeometry(Zoomed(place.Place, percent));
-        Annunciators[i]->setFont(UiFont(10 * ZoomScale(percent), place.Bold));
-    }
+    for (std::size_t i = 0; i < Annunciators.size(); ++i)
+        Annunciators[i]->setGeometry(Zoomed(AnnunciatorPlaces[i].Place, percent));
+    if (std::ranges::any_of(Annunciators, [](const QLabel* label) { return !label->isHidden(); }))
+        SetAnnunciatorFonts();
     update();
+}
+
+// Only once one of them shows: the first font a start asks for reads the system's whole font
+// configuration, which the calculator's window need not wait for to be mapped.
+void DisplayPanel::SetAnnunciatorFonts() {
+    if (AnnunciatorFontZoom == Zoom) return;
+    AnnunciatorFontZoom = Zoom;
+    for (std::size_t i = 0; i < Annunciators.size(); ++i)
+        Annunciators[i]->setFont(UiFont(10 * ZoomScale(Zoom), AnnunciatorPlaces[i].Bold));
 }
 
 void DisplayPanel::ShowModel(const DisplayModel& model, Announce announce) {
     for (std::size_t i = 0; i < Digits.size(); ++i) Digits[i]->SetState(model.Digits[i]);
-    for (std::size_t i = 0; i < Annunciators.size(); ++i)
-        Annunciators[i]->setVisible(model.Lit.*AnnunciatorPlaces[i].Lit);
+    for (std::size_t i = 0; i < Annunciators.size(); ++i) {
+        const bool lit = model.Lit.*AnnunciatorPlaces[i].Lit;
+        if (lit) SetAnnunciatorFonts();
+        Annunciators[i]->setVisible(lit);
+    }
     Spoken = ToQString(SpokenScreenText(model));
     if (QString lit = ToQString(LitAnnunciatorText(model.Lit)); lit != Lit) {
         Lit = std::move(lit);

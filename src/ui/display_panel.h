@@ -56,6 +56,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void SetAnnunciatorFonts();
+
     std::array<TDigit*, 11> Digits{};
     std::array<QLabel*, 6> Annunciators{};
     // Changes made by one command come out as one announcement, once control is back in the
@@ -65,6 +67,7 @@ private:
     QString Lit;
     QString Announced;  // the value last told to assistive technology
     int Zoom = 0;
+    int AnnunciatorFontZoom = 0;  // the zoom the annunciators' type was made for; 0 before
 };
 
 }  // namespace oskel::ui

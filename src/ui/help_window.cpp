@@ -1,12 +1,17 @@
 #include "ui/help_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QSplitter>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "engine/keyboard.h"
 #include "ui/help_browser.h"
@@ -15,9 +20,54 @@
 
 namespace oskel::ui {
 
+// The contents' branch arrows at the zoom: the style draws them at one size.
+class ZoomedBranchStyle : public QProxyStyle {
+public:
+    void SetZoom(int percent) { ZoomPercent = percent; }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_IndicatorBranch || !(option->state & State_Children))
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        // A triangle pointing at the entries: right while they are hidden, down once shown.
+        const qreal half = Zoomed(5, ZoomPercent) / 2.0;
+        const QPointF centre = QRectF(option->rect).center();
+        QPolygonF arrow = option->state & State_Open
+                              ? QPolygonF({{-half, -half / 2}, {half, -half / 2}, {0, half}})
+                              : QPolygonF({{-half / 2, -half}, {half, 0}, {-half / 2, half}});
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(option->palette.color(QPalette::Text));
+        painter->drawPolygon(arrow.translated(centre));
+        painter->restore();
+    }
+
+private:
+    int ZoomPercent = NormalZoom;
+};
+
 namespace {
 
 constexpr int PageRole = Qt::UserRole;
+constexpr QSize SizeAt100(980, 660);
+constexpr int ContentsWidthAt100 = 240;
+constexpr QMargins MarginsAt100(6, 4, 6, 6);
+
+// The desktop's own font at zoom percent, in the unit it was given in.
+QFont ZoomedFont(QFont font, int percent) {
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * ZoomScale(percent));
+    } else {
+        font.setPixelSize(Zoomed(font.pixelSize(), percent));
+    }
+    return font;
+}
+
+QMargins ZoomedMargins(QMargins margins, int percent) {
+    return {Zoomed(margins.left(), percent), Zoomed(margins.top(), percent), Zoomed(margins.right(), percent),
+            Zoomed(margins.bottom(), percent)};
+}
 
 // "√x   (f A, g x²)": the face first, as the keyboard shows it, then the shifted functions.
 QString KeyEntry(const KeyDescription& key) {
@@ -45,11 +95,19 @@ QToolButton* NavigationButton(const QString& text, QWidget* parent) {
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), Contents(new QTreeWidget), Browser(new HelpBrowser) {
+    : QWidget(parent, Qt::Window),
+      Contents(new QTreeWidget),
+      BranchStyle(new ZoomedBranchStyle),
+      Browser(new HelpBrowser),
+      Panes(new QSplitter),
+      Layout(new QVBoxLayout(this)) {
     setWindowTitle(QStringLiteral("OskelW help"));
     setObjectName(QStringLiteral("HelpWindow"));
-    resize(980, 660);
+    resize(SizeAt100);
+    ChosenSize.Note(*this, NormalZoom);
 
+    BranchStyle->setParent(Contents);
+    Contents->setStyle(BranchStyle);
     Contents->setHeaderHidden(true);
     Contents->setObjectName(QStringLiteral("Contents"));
     Browser->setObjectName(QStringLiteral("Browser"));
@@ -72,16 +130,14 @@ HelpWindow::HelpWindow(QWidget* parent)
     toolbar->addWidget(home);
     toolbar->addStretch();
 
-    auto* splitter = new QSplitter;
-    splitter->addWidget(Contents);
-    splitter->addWidget(Browser);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({240, 740});
+    Panes->addWidget(Contents);
+    Panes->addWidget(Browser);
+    Panes->setStretchFactor(1, 1);
+    Panes->setSizes({ContentsWidthAt100, SizeAt100.width() - ContentsWidthAt100});
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 4, 6, 6);
-    layout->addLayout(toolbar);
-    layout->addWidget(splitter);
+    Layout->setContentsMargins(MarginsAt100);
+    Layout->addLayout(toolbar);
+    Layout->addWidget(Panes);
 
     connect(Contents, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         if (const QUrl page = item->data(0, PageRole).toUrl(); page.isValid()) Open(page);
@@ -109,6 +165,28 @@ void HelpWindow::ShowContext(int context) {
 
 QUrl HelpWindow::CurrentPage() const {
     return Browser->source();
+}
+
+void HelpWindow::SetZoom(int percent) {
+    if (percent == ZoomPercent) return;
+    ChosenSize.Note(*this, ZoomPercent);
+    // The panes grow with the zoom, as the user dragged them or not.
+    QList<int> panes = Panes->sizes();
+    for (int& pane : panes)
+        pane = static_cast<int>(std::lround(pane * ZoomScale(percent) / ZoomScale(ZoomPercent)));
+    const double scrolled = Browser->ScrolledPart();
+    ZoomPercent = percent;
+    setFont(ZoomedFont(QApplication::font(this), percent));
+    Contents->setIndentation(Zoomed(Contents->style()->pixelMetric(QStyle::PM_TreeViewIndentation), percent));
+    BranchStyle->SetZoom(percent);
+    Layout->setContentsMargins(ZoomedMargins(MarginsAt100, percent));
+    Browser->SetZoom(percent);
+    Panes->setSizes(panes);
+    // The least size the window may take is the zoom's: the toolbar's own layout is asked anew.
+    Layout->invalidate();
+    Layout->activate();
+    ChosenSize.Show(*this, percent);
+    Browser->ScrollToPart(scrolled);  // laid out at its new width by now
 }
 
 void HelpWindow::BuildContents() {

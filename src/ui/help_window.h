@@ -3,12 +3,18 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "ui/zoom.h"
+#include "ui/zoomed_size.h"
+
+class QBoxLayout;
+class QSplitter;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace oskel::ui {
 
 class HelpBrowser;
+class ZoomedBranchStyle;
 
 // The calculator's help, "OskelW help": a table of contents on the left (the general topics,
 // then every key, row by row) and the page on the right.
@@ -30,6 +36,13 @@ public:
     // The page on view.
     QUrl CurrentPage() const;
 
+    // Shows the contents and the page at the calculator's zoom percent. The window's size is
+    // in the calculator's units, its own or one the user gave it: the same at every zoom.
+    void SetZoom(int percent);
+    int Zoom() const { return ZoomPercent; }
+    // Narrowed or lowered to the room beside the calculator: the size it had stays its own.
+    void FitInto(QSize size) { ChosenSize.Fit(*this, size); }
+
 signals:
     void Closed();
 
@@ -44,7 +57,12 @@ private:
     void Present();
 
     QTreeWidget* Contents;
+    ZoomedBranchStyle* BranchStyle;
     HelpBrowser* Browser;
+    QSplitter* Panes;
+    QBoxLayout* Layout;
+    int ZoomPercent = NormalZoom;
+    ZoomedSize ChosenSize;
 };
 
 }  // namespace oskel::ui

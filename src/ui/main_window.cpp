@@ -88,12 +88,12 @@ void PaintMaker(QPainter& painter, const QRect& area) {
     painter.drawText(area, Qt::AlignCenter, name);
 }
 
-// A window never shown has no frame from the window manager yet: its caption is taken to be
-// as tall as the style's.
-int FrameHeight(const QWidget& window) {
-    const int caption =
-        window.windowHandle() != nullptr ? 0 : window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    return window.frameGeometry().height() + caption;
+// A window's size with its frame. One never shown has no frame from the window manager yet:
+// its caption is taken to be as tall as the style's and its border as wide.
+QSize FrameSize(const QWidget& window) {
+    if (window.windowHandle() != nullptr) return window.frameGeometry().size();
+    const int border = window.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    return window.size() + QSize(2 * border, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + border);
 }
 
 }  // namespace
@@ -178,11 +178,12 @@ void TfrmMain::PlaceNewToolWindows() {
         if (window->isVisible()) continue;
         // A window of fixed size takes it now; the others have their own size.
         if (window->minimumSize() == window->maximumSize()) window->adjustSize();
+        const QSize size = FrameSize(*window);
         QPoint wanted(main.right() + Gap, main.top());
-        if (window == frmMem) wanted.ry() += FrameHeight(*frmRegisters) + Gap;
-        if (window == frmProgMem) wanted.setX(main.left() - Gap - window->frameGeometry().width());
+        if (window == frmMem) wanted.ry() += FrameSize(*frmRegisters).height() + Gap;
+        if (window == frmProgMem) wanted.setX(main.left() - Gap - size.width());
         if (window == frmTape) wanted = QPoint(main.left(), main.bottom() + Gap);
-        const QRect frame(wanted, QSize(window->frameGeometry().width(), FrameHeight(*window)));
+        const QRect frame(wanted, size);
         window->move(area.isEmpty() ? wanted : OffCalculator(frame, main, area).topLeft());
     }
 }
@@ -288,19 +289,25 @@ void TfrmMain::SetZoom(int percent) {
 void TfrmMain::FitZoomToScreen() {
     const QRect before = frameGeometry();
     const QRect area = AreaHoldingMost(before, ScreenAreas());
-    const QList<ToolWindowEntry> entries = ToolWindows();
+    const QList<QWidget*> followers = FollowingWindows();
     QList<GroupWindow> windows;
-    for (const ToolWindowEntry& entry : entries)
-        windows.append({entry.Window->frameGeometry(), {}, entry.Window->isVisible()});
+    for (const QWidget* window : followers)
+        windows.append({window->frameGeometry(), {}, window->isVisible()});
     ApplyZoom(area.isEmpty() ? WantedZoom : FittingZoom(WantedZoom, WindowSize, area));
     if (area.isEmpty()) return;
-    for (qsizetype i = 0; i < entries.size(); ++i)
-        windows[i].After = entries[i].Window->frameGeometry().size();
+    for (qsizetype i = 0; i < followers.size(); ++i) windows[i].After = followers[i]->frameGeometry().size();
     const GroupPlaces places = ArrangedGroup(before, frameGeometry().size(), windows, area);
     move(places.Calculator.topLeft());
     // A window never placed opens beside the calculator when first shown.
-    for (qsizetype i = 0; i < entries.size(); ++i)
-        if (!Unplaced.contains(entries[i].Window)) entries[i].Window->move(places.Windows[i].topLeft());
+    for (qsizetype i = 0; i < followers.size(); ++i)
+        if (!Unplaced.contains(followers[i])) followers[i]->move(places.Windows[i].topLeft());
+}
+
+QList<QWidget*> TfrmMain::FollowingWindows() const {
+    QList<QWidget*> windows;
+    for (const ToolWindowEntry& entry : ToolWindows()) windows.append(entry.Window);
+    if (HelpViewer != nullptr) windows.append(HelpViewer);
+    return windows;
 }
 
 // Every part is laid out and painted anew at the zoom; nothing is a scaled picture.
@@ -319,6 +326,7 @@ void TfrmMain::ApplyZoom(int percent) {
     if (frmMem != nullptr)
         for (const ToolWindowEntry& entry : ToolWindows()) entry.Window->SetZoom(percent);
     if (frmAboutR != nullptr) frmAboutR->SetZoom(percent);
+    if (HelpViewer != nullptr) HelpViewer->SetZoom(percent);
     update();
 }
 
@@ -542,25 +550,25 @@ void TfrmMain::OskelWhelp1Click() {
 }
 
 // The help opens beside the calculator, on the side with more room, narrowed to that room
-// when it leaves enough for a page, and always on the calculator's screen. Its pages keep
-// their own type sizes at every zoom.
+// when it leaves enough for a page, and always on the calculator's screen.
 void TfrmMain::PlaceHelpBeside() {
     HelpWindow& help = Help();
     if (help.isVisible()) return;
     constexpr int Gap = 8;
-    constexpr int NarrowestHelp = 560;
+    const int narrowest = Zoomed(560, ZoomPercent);
     const QRect main = frameGeometry();
     const QRect area = AreaHoldingMost(main, ScreenAreas());
     if (area.isEmpty()) return;
-    const QSize frame(help.frameGeometry().width() - help.width(), FrameHeight(help) - help.height());
-    const QRect place = BesideCalculator(help.size() + frame, main, area, Gap, NarrowestHelp);
-    if (place.size() - frame != help.size()) help.resize(place.size() - frame);
+    const QSize frame = FrameSize(help) - help.size();
+    const QRect place = BesideCalculator(help.size() + frame, main, area, Gap, narrowest);
+    if (place.size() - frame != help.size()) help.FitInto(place.size() - frame);
     help.move(place.topLeft());
 }
 
 HelpWindow& TfrmMain::Help() {
     if (HelpViewer == nullptr) {
         HelpViewer = new HelpWindow(this);
+        HelpViewer->SetZoom(ZoomPercent);
         connect(HelpViewer, &HelpWindow::Closed, this, &TfrmMain::TakeKeyboardBack);
     }
     return *HelpViewer;

@@ -157,6 +157,9 @@ private:
     // Empty until the windows are made.
     QList<ToolWindowEntry> ToolWindows() const;
     QList<ToolWindowEntry> MadeToolWindows();
+    // The windows that keep their places around the calculator when it zooms: the inspector
+    // windows and the help, those made so far.
+    QList<QWidget*> FollowingWindows() const;
     // The item's check says whether the window shows; a window minimised anyway comes back.
     void FollowCheck(const ToolWindowEntry& entry);
     void ShowCheckedToolWindows();

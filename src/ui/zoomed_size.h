@@ -9,6 +9,13 @@
 
 namespace oskel::ui {
 
+// Room for a window manager's frame, whether the window has one yet or not: the style's border
+// on either side, and its caption twice over (room for a panel besides).
+inline QSize FrameRoom(const QWidget& window) {
+    return {2 * window.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth),
+            2 * window.style()->pixelMetric(QStyle::PM_TitleBarHeight)};
+}
+
 // A window's size in the calculator's units: the size it was given at one zoom, shown at any
 // other. Kept apart from the size shown, so that neither a zoom's minimum nor its rounding
 // stays once the zoom goes back.
@@ -25,9 +32,13 @@ public:
         if (At100.isEmpty()) return;
         QSize size = (At100 * ZoomScale(percent)).toSize();
         if (const QScreen* screen = window.screen())
-            size = size.boundedTo(screen->availableGeometry().size() -
-                                  QSize(0, 2 * window.style()->pixelMetric(QStyle::PM_TitleBarHeight)));
-        window.resize(size.expandedTo(window.minimumSizeHint()));
+            size = size.boundedTo(screen->availableGeometry().size() - FrameRoom(window));
+        Fit(window, size.expandedTo(window.minimumSizeHint()));
+    }
+    // Resizes the window to the room it is placed in; not a size of its own, so that the next
+    // zoom starts again from that.
+    void Fit(QWidget& window, QSize size) {
+        window.resize(size);
         LastShown = window.size();
     }
 

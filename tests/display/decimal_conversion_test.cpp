@@ -201,20 +201,20 @@ DecimalNumber Halfway(std::uint64_t significand, int exponent) {
 
 TEST(DecimalConversion, TiesGoToTheEvenSignificandInBothFormats) {
     const struct {
-        const BinaryFormat* Format;
+        const ReadFormat* Format;
         std::uint64_t Significand;
         int Exponent;
     } cases[] = {
-        {&DoubleFormat, (std::uint64_t{1} << 52) + 1, -52},  // just above one
-        {&DoubleFormat, 12345, -1074},                       // among the subnormals
-        {&DoubleFormat, 1, -1074},                           // between the two smallest
-        {&DoubleFormat, 0, -1074},                           // between zero and the smallest
-        {&ExtendedFormat, (std::uint64_t{1} << 63) + 7, -63},
-        {&ExtendedFormat, ~std::uint64_t{0} - 1, -16445},
-        {&ExtendedFormat, ~std::uint64_t{0}, -16000},  // carries into a new bit
+        {&DoubleReadFormat, (std::uint64_t{1} << 52) + 1, -52},  // just above one
+        {&DoubleReadFormat, 12345, -1074},                       // among the subnormals
+        {&DoubleReadFormat, 1, -1074},                           // between the two smallest
+        {&DoubleReadFormat, 0, -1074},                           // between zero and the smallest
+        {&ExtendedReadFormat, (std::uint64_t{1} << 63) + 7, -63},
+        {&ExtendedReadFormat, ~std::uint64_t{0} - 1, -16445},
+        {&ExtendedReadFormat, ~std::uint64_t{0}, -16000},  // carries into a new bit
     };
     for (const auto& c : cases) {
-        const BinaryFormat& format = *c.Format;
+        const ReadFormat& format = *c.Format;
         DecimalNumber halfway = Halfway(c.Significand, c.Exponent);
         const std::optional<BinaryNumber> tie = NearestBinary(halfway, format);
         halfway.Digits += '1';
@@ -236,11 +236,11 @@ TEST(DecimalConversion, TiesGoToTheEvenSignificandInBothFormats) {
 }
 
 TEST(DecimalConversion, HalfwayAtTheTopOfTheRange) {
-    EXPECT_FALSE(NearestBinary(Halfway((std::uint64_t{1} << 53) - 1, 971), DoubleFormat));
-    EXPECT_FALSE(NearestBinary(Halfway(~std::uint64_t{0}, 16320), ExtendedFormat));
+    EXPECT_FALSE(NearestBinary(Halfway((std::uint64_t{1} << 53) - 1, 971), DoubleReadFormat));
+    EXPECT_FALSE(NearestBinary(Halfway(~std::uint64_t{0}, 16320), ExtendedReadFormat));
     // Between the two largest doubles: to the even one, the lower.
     const std::optional<BinaryNumber> largest =
-        NearestBinary(Halfway((std::uint64_t{1} << 53) - 2, 971), DoubleFormat);
+        NearestBinary(Halfway((std::uint64_t{1} << 53) - 2, 971), DoubleReadFormat);
     ASSERT_TRUE(largest);
     EXPECT_EQ(DoubleOf(*largest), std::nextafter(std::numeric_limits<double>::max(), 0.0));
 }
@@ -250,7 +250,7 @@ TEST(DecimalConversion, ExtendedValuesReadBackFromTheirDigits) {
     for (int i = 0; i < 300; ++i) {
         const BinaryNumber number{false, random() | (std::uint64_t{1} << 63),
                                   static_cast<int>(random() % 32700) - 16400};
-        const std::optional<BinaryNumber> read = NearestBinary(ExactDecimal(number), ExtendedFormat);
+        const std::optional<BinaryNumber> read = NearestBinary(ExactDecimal(number), ExtendedReadFormat);
         ASSERT_TRUE(read) << number.Exponent;
         EXPECT_EQ(read->Significand, number.Significand) << number.Exponent;
         EXPECT_EQ(read->Exponent, number.Exponent);

@@ -57,7 +57,8 @@ TEST(GeneralNumberText, FixedAndExponentForms) {
         {123456789012345678.0L, 40, "123456789012345678"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(GeneralNumberText(c.Value, c.Precision, '.'), c.Text) << static_cast<double>(c.Value);
+        EXPECT_EQ(GeneralNumberText(ExtendedFromLongDouble(c.Value), c.Precision, '.'), c.Text)
+            << static_cast<double>(c.Value);
     }
     EXPECT_EQ(GeneralNumberText(-1234.5, 15, ','), "-1234,5");
     EXPECT_EQ(GeneralNumberText(2.5E-7, 15, ','), "2,5E-7");
@@ -133,9 +134,18 @@ TEST(GeneralNumberText, RoundsTheExactValueHalfUpAcrossTheWholeRange) {
         for (int precision : {2, 10, 15, 18}) {
             ASSERT_EQ(DigitsOf(GeneralNumberText(value, precision, '.')), ReferenceDigits(value, precision))
                 << value << " at " << precision;
-            ASSERT_EQ(DigitsOf(GeneralNumberText(extended, precision, '.')),
+            ASSERT_EQ(DigitsOf(GeneralNumberText(ExtendedFromLongDouble(extended), precision, '.')),
                       ReferenceDigits(extended, precision))
                 << value << " (extended) at " << precision;
+        }
+    }
+    // The ends of the extended range, far beyond any double (exact in any long double).
+    for (const long double extreme :
+         {0x1.fffffffffffffffep16383L, 0x1p-16382L, 0x1p-16445L, 0x1.8p-16400L, 0x1.fp16000L}) {
+        for (int precision : {2, 15, 18}) {
+            EXPECT_EQ(DigitsOf(GeneralNumberText(ExtendedFromLongDouble(extreme), precision, '.')),
+                      ReferenceDigits(extreme, precision))
+                << precision;
         }
     }
 }
@@ -179,8 +189,8 @@ TEST(ReadNumber, RefusesEverythingElse) {
 }
 
 TEST(ReadWideNumber, ReadsBeyondTheLargestDouble) {
-    EXPECT_EQ(*ReadWideNumber("-1.79769313486232E308", '.'), -1.79769313486232E308L);
-    EXPECT_EQ(*ReadWideNumber("2,5", ','), 2.5L);
+    EXPECT_EQ(*ReadWideNumber("-1.79769313486232E308", '.'), ExtendedFromLongDouble(-1.79769313486232E308L));
+    EXPECT_EQ(*ReadWideNumber("2,5", ','), 2.5);
     EXPECT_EQ(*ReadWideNumber("1E-400", '.'), 0);
     EXPECT_FALSE(ReadNumber("1.79769313486232E308", '.').has_value());
     for (const char* text : {"", "-", "1E99999", "abc"})

@@ -45,7 +45,7 @@ TEST(PowersOfFive, EachRowHoldsTheFirst128BitsCutTowardZero) {
 }
 
 void ExpectAgreement(std::uint64_t significand, int exponent) {
-    for (const BinaryFormat* format : {&DoubleFormat, &ExtendedFormat}) {
+    for (const ReadFormat* format : {&DoubleReadFormat, &ExtendedReadFormat}) {
         const auto quick = QuickNearestBinary(false, significand, exponent, *format);
         if (!quick) continue;
         const auto exact = ExactNearestBinary(false, std::to_string(significand), exponent, *format);
@@ -79,14 +79,14 @@ TEST(QuickNearestBinary, AgreesWithTheExactWayWhereverItDecides) {
 }
 
 TEST(QuickNearestBinary, LeavesSubnormalsAndOverflowToTheExactWayAndBreaksExactTies) {
-    EXPECT_FALSE(QuickNearestBinary(false, 1, -330, DoubleFormat));   // a subnormal
-    EXPECT_FALSE(QuickNearestBinary(false, 2, 308, DoubleFormat));    // beyond the largest double
-    EXPECT_FALSE(QuickNearestBinary(false, 1, 400, ExtendedFormat));  // beyond the table
+    EXPECT_FALSE(QuickNearestBinary(false, 1, -330, DoubleReadFormat));   // a subnormal
+    EXPECT_FALSE(QuickNearestBinary(false, 2, 308, DoubleReadFormat));    // beyond the largest double
+    EXPECT_FALSE(QuickNearestBinary(false, 1, 400, ExtendedReadFormat));  // beyond the table
     // Where 5^q is exact, a tie goes to the even significand: 2^53 + 1, and (2^64 + 9) x 2.
-    const auto tie = QuickNearestBinary(false, 9007199254740993u, 0, DoubleFormat);
+    const auto tie = QuickNearestBinary(false, 9007199254740993u, 0, DoubleReadFormat);
     ASSERT_TRUE(tie);
     EXPECT_EQ(DoubleOf(*tie), 0x1p53);
-    const auto wideTie = QuickNearestBinary(true, 3689348814741910325u, 1, ExtendedFormat);
+    const auto wideTie = QuickNearestBinary(true, 3689348814741910325u, 1, ExtendedReadFormat);
     ASSERT_TRUE(wideTie);
     EXPECT_TRUE(wideTie->Negative);
     EXPECT_EQ(wideTie->Significand, (std::uint64_t{1} << 63) + 4);

@@ -8,6 +8,7 @@
 
 #include "display/display_model.h"
 #include "ui/display_panel.h"
+#include "ui/fonts.h"
 #include "ui/picture_cache.h"
 #include "ui/segment_geometry.h"
 #include "ui/t_digit.h"
@@ -198,6 +199,26 @@ private slots:
         }
         for (int i = 0; i < 11; ++i)
             QCOMPARE(panel.Digit(i)->State(), model.Digits[static_cast<std::size_t>(i)]);
+    }
+
+    // A lit annunciator is in the built-in type at the zoom, whether it lit before or after the
+    // zoom changed.
+    void AnnunciatorTypeFollowsTheZoom() {
+        for (const bool litFirst : {true, false}) {
+            oskel::ui::DisplayPanel panel;
+            oskel::DisplayModel model;
+            model.Lit.User = true;
+            model.Lit.F = true;
+            if (litFirst) panel.ShowModel(model);
+            panel.SetZoom(200);
+            if (!litFirst) panel.ShowModel(model);
+            const QFont user = panel.Annunciator("stUser")->font();
+            const QFont f = panel.Annunciator("stF")->font();
+            QCOMPARE(user.family(), oskel::ui::UiFontFamily());
+            QCOMPARE(user.pixelSize(), 20);
+            QCOMPARE(f.pixelSize(), 20);
+            QVERIFY(user.bold() && !f.bold());
+        }
     }
 
     void AnnunciatorsReadGradSideBySide() {

@@ -13,9 +13,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRawFont>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <functional>
 
 #include "display/digit_writer.h"
@@ -167,7 +169,8 @@ private slots:
         }
     }
 
-    // The help as it opens beside the calculator at 300 %: on the screen, its contents and start page whole.
+    // The help as it opens beside the calculator at 300 %: on the screen, its contents and start
+    // page at the zoom, the page's lines (the keyboard map's too) whole across.
     void HelpWindowAtLargestZoom() {
         QTemporaryDir folder;
         StartedWindow started(folder.path());
@@ -177,6 +180,8 @@ private slots:
         QWidget* help = started.Window.findChild<QWidget*>(QStringLiteral("HelpWindow"));
         QVERIFY(help != nullptr);
         QVERIFY(help->screen()->availableGeometry().contains(help->frameGeometry()));
+        const auto* page = help->findChild<QTextBrowser*>(QStringLiteral("Browser"));
+        QCOMPARE(page->horizontalScrollBar()->maximum(), 0);
         CheckPicture(Picture(*help), QStringLiteral("help-300"));
     }
 

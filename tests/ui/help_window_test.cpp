@@ -1,15 +1,18 @@
 #include "ui/help_window.h"
 
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextFragment>
+#include <QTextTable>
 #include <QTreeWidget>
 
 #include "engine/keyboard.h"
 #include "ui/help_context.h"
 #include "ui/help_pages.h"
 #include "ui/t_frame2.h"
+#include "ui/zoomed_help_text.h"
 
 using oskel::ui::HelpWindow;
 namespace HelpPages = oskel::ui::HelpPages;
@@ -31,6 +34,18 @@ QList<QUrl> Links(const QTextBrowser& browser) {
         }
     }
     return links;
+}
+
+// The type size of the page's first line, its heading.
+qreal HeadingPoints(const QTextBrowser& browser) {
+    return browser.document()->begin().begin().fragment().charFormat().font().pointSizeF();
+}
+
+// The keyboard map's spacing: the first table of the page.
+qreal TablePadding(const QTextBrowser& browser) {
+    for (QTextFrame* frame : browser.document()->rootFrame()->childFrames())
+        if (const auto* table = qobject_cast<QTextTable*>(frame)) return table->format().cellPadding();
+    return -1;
 }
 
 }  // namespace
@@ -127,6 +142,69 @@ private slots:
 
         Browser->setSource(HelpPages::KeyUrl(oskel::Keycode::Divide));
         QVERIFY(Contents->currentItem()->text(0).startsWith(QStringLiteral("÷")));
+    }
+
+    // The page's type and spacing, the contents and a size of the user's own follow the zoom,
+    // and come back with it; the page stays, and the history holds no page twice.
+    void FollowsTheZoom() {
+        Window->ShowContext(HelpWindow::KeyContextBase + oskel::Keycode::Plus);
+        Window->ShowContents();
+        const qreal heading = HeadingPoints(*Browser);
+        const qreal padding = TablePadding(*Browser);
+        const qreal contents = Contents->font().pointSizeF();
+        const int history = Browser->backwardHistoryCount();
+        QVERIFY(heading > 0 && padding > 0 && contents > 0);
+        Window->resize(600, 400);
+
+        Window->SetZoom(200);
+        QCOMPARE(HeadingPoints(*Browser), 2 * heading);
+        QCOMPARE(TablePadding(*Browser), 2 * padding);
+        QCOMPARE(Contents->font().pointSizeF(), 2 * contents);
+        QCOMPARE(Window->size(), QSize(1200, 800));
+        QCOMPARE(Window->CurrentPage(), HelpPages::ContentsUrl());
+        // Scrolled halfway down, it stays halfway down.
+        QScrollBar& bar = *Browser->verticalScrollBar();
+        QVERIFY(bar.maximum() > 0);
+        bar.setValue(bar.maximum() / 2);
+        Window->SetZoom(300);
+        QVERIFY2(std::abs(bar.value() - bar.maximum() / 2) <= bar.maximum() / 20,
+                 qPrintable(QStringLiteral("%1 of %2").arg(bar.value()).arg(bar.maximum())));
+        QVERIFY(Browser->toPlainText().contains(QStringLiteral("OskelW help")));
+
+        Window->SetZoom(100);
+        QCOMPARE(HeadingPoints(*Browser), heading);
+        QCOMPARE(Window->size(), QSize(600, 400));
+        QCOMPARE(Browser->backwardHistoryCount(), history);
+        Browser->backward();
+        QCOMPARE(Window->CurrentPage(), HelpPages::KeyUrl(oskel::Keycode::Plus));
+    }
+
+    // The lengths of the style sheet and the tables' spacing; colours, names and widths in per
+    // cent stay as they are.
+    void ZoomedLengths_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QString>("zoomed");
+        QTest::newRow("points") << "body { font-size: 10.5pt; }" << 200 << "body { font-size: 21pt; }";
+        QTest::newRow("pixels stay whole") << "p { margin-top: 4px; border-width: 1px }" << 125
+                                           << "p { margin-top: 5px; border-width: 1px }";
+        QTest::newRow("names and colours") << "h2 { color: #1d3d5c; font-size: 12.5pt }" << 300
+                                           << "h2 { color: #1d3d5c; font-size: 37.5pt }";
+        QTest::newRow("negative") << "p { margin-left: -4px }" << 150 << "p { margin-left: -6px }";
+        QTest::newRow("at 100 %") << "p { font-size: 9pt }" << 100 << "p { font-size: 9pt }";
+        QTest::newRow("table")
+            << "<table class=\"keyboard\" cellspacing=\"4\" cellpadding=\"3\" width=\"100%\">" << 300
+            << "<table class=\"keyboard\" cellspacing=\"12\" cellpadding=\"9\" width=\"100%\">";
+        QTest::newRow("text of a page")
+            << "<p>cellpadding 4, 10pt</p>" << 200 << "<p>cellpadding 4, 10pt</p>";
+    }
+    void ZoomedLengths() {
+        QFETCH(const QString, text);
+        QFETCH(const int, percent);
+        QFETCH(const QString, zoomed);
+        const QString got = text.startsWith(u'<') ? oskel::ui::ZoomedTableSpacing(text, percent)
+                                                  : oskel::ui::ZoomedStyleSheet(text, percent);
+        QCOMPARE(got, zoomed);
     }
 
     // F1 asks for the context of what is under the mouse: a key, the display, or nothing.

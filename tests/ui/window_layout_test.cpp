@@ -15,8 +15,10 @@
 #include "ui/frm_prog_mem.h"
 #include "ui/frm_registers.h"
 #include "ui/frm_tape.h"
+#include "ui/help_window.h"
 #include "ui/main_menu.h"
 #include "ui/zoom.h"
+#include "ui/zoomed_size.h"
 
 namespace oskel::ui {
 
@@ -226,6 +228,50 @@ private slots:
         main.SetZoom(300);
         main.SetZoom(100);
         QCOMPARE(main.TapeWindow().size(), QSize(300, 200));
+    }
+
+    // The help at the largest zoom this screen holds, reached by the menu, by the keys or at
+    // start: the same size whichever way (its own, at the zoom, within the screen), wholly on
+    // the screen, its text at the zoom; and back at 100 % its own size beside the calculator.
+    void HelpOnThisScreen_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("menu") << static_cast<int>(Way::Menu);
+        QTest::newRow("keys") << static_cast<int>(Way::Keys);
+        QTest::newRow("start") << static_cast<int>(Way::Start);
+    }
+    void HelpOnThisScreen() {
+        QFETCH(const int, way);
+        QTemporaryDir folder;
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        if (static_cast<Way>(way) == Way::Start) {
+            QFile ini(folder.filePath(QStringLiteral("Oskel.ini")));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[frmMain]\nZoom=300\n");
+        }
+        StartedWindow started(folder.path());
+        TfrmMain& main = started.Window;
+        main.OskelWhelp1Click();
+        QCoreApplication::processEvents();
+        auto* help = main.findChild<HelpWindow*>();
+        QVERIFY(help != nullptr);
+        if (static_cast<Way>(way) == Way::Menu) main.PopupMenu1->ZoomItem(300)->trigger();
+        if (static_cast<Way>(way) == Way::Keys)
+            for (int step = 0; step < 5; ++step) main.PopupMenu1->ZoomIn1->trigger();
+        QCoreApplication::processEvents();
+
+        const int zoom = FittingZoom(300, CalculatorAt100, area);
+        QCOMPARE(main.Zoom(), zoom);
+        QCOMPARE(help->Zoom(), zoom);
+        QCOMPARE(help->size(), Zoomed(QSize(980, 660), zoom).boundedTo(area.size() - FrameRoom(*help)));
+        QVERIFY2(area.contains(help->frameGeometry()), "the help is not wholly on the screen");
+
+        main.SetZoom(100);
+        QCoreApplication::processEvents();
+        QCOMPARE(help->size(), QSize(980, 660));
+        const QRect frame = help->frameGeometry();
+        QVERIFY2(area.contains(frame), "the help is not wholly on the screen");
+        if (RoomBeside(frame, main.frameGeometry(), area))
+            QVERIFY2(!frame.intersects(main.frameGeometry()), "the help lies over the calculator");
     }
 };
 

@@ -23,14 +23,10 @@ saved_x() {
     "$cli" --state-dir "$1" --json | sed -n 's/.*"x": *\([^,]*\),.*/\1/p'
 }
 
-# Starts the calculator on a fresh folder and types keys into it; sets $app, $window, $folder.
-start_calculator() {
+# Starts the calculator on a fresh folder and focuses it; sets $app, $window, $folder.
+start_on_fresh_folder() {
     folder=$work/$1
-    "$oskel" --state-dir "$folder" >/dev/null 2>&1 &
-    app=$!
-    pids+=("$app")
-    window=$(wait_for_window "$app")
-    [[ -n $window ]] || fail "no window"
+    start_calculator "$oskel" "$folder"
     xdotool windowfocus --sync "$window" 2>/dev/null || true
 }
 
@@ -56,7 +52,7 @@ open_menu() {
 }
 
 # 1. The About box open: the signal still saves and ends.
-start_calculator about
+start_on_fresh_folder about
 type_keys 4 2 Return
 open_menu
 xdotool key --delay 100 Up Right Return
@@ -66,13 +62,13 @@ terminate "About box"
 [[ $(saved_x "$folder") == 42 ]] || fail "About box: X saved as $(saved_x "$folder")"
 
 # 2. During "  Error 0  " (a second's wait): saved as keyed, ended without waiting.
-start_calculator error
+start_on_fresh_folder error
 type_keys 7 Return 0 slash
 terminate "error message"
 [[ $(saved_x "$folder") == 0 ]] || fail "error message: X saved as $(saved_x "$folder")"
 
 # 3. The inspector windows' frame: title and border, no minimise/maximise or menu buttons.
-start_calculator frame
+start_on_fresh_folder frame
 # Copy, Paste, Minimize, then the three Show items.
 for downs in 4 5 6; do
     open_menu
@@ -90,7 +86,7 @@ done
 terminate "frame"
 
 # 4. The X server ends: the state file is saved before the program ends.
-start_calculator display-gone
+start_on_fresh_folder display-gone
 type_keys 1 2 3
 kill "$xvfb"
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done

@@ -21,11 +21,7 @@ start_window_manager
 
 mkdir -p "$work/state"
 printf '[frmMain]\nLeft=349\nTop=205\nZoom=300\n' >"$work/state/Oskel.ini"
-"$build/src/ui/oskel" --state-dir "$work/state" >/dev/null 2>&1 &
-app=$!
-pids+=("$app")
-window=$(wait_for_window "$app")
-[[ -n $window ]] || fail "no window"
+start_calculator "$build/src/ui/oskel" "$work/state"
 sleep 0.5
 
 read -r x y w h <<<"$(window_inside "$window")"

@@ -15,11 +15,7 @@ start_private_display "$display" 1024x768x24
 
 start_window_manager
 
-"$build/src/ui/oskel" --state-dir "$work/state" >/dev/null 2>&1 &
-app=$!
-pids+=("$app")
-window=$(wait_for_window "$app")
-[[ -n $window ]] || fail "no window"
+start_calculator "$build/src/ui/oskel" "$work/state"
 sleep 0.5
 
 # Opens About from the menu button (Up wraps to "Help", Right opens it) and notes where it is
