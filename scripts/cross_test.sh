@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the core, oskel-cli and the core's tests for another processor and runs them there:
 # the unit tests, every golden keystroke file and the accuracy check, each program under the
-# target's runner. Prints what it runs.
+# target's runner; and every call of the golden files once more through a native oskel-cli
+# and the target's, whose whole state must be the same. Prints what it runs.
 #
 #   scripts/cross_test.sh aarch64|wasm [build|test]
 #
@@ -10,6 +11,7 @@
 #   build     only configure and build; test: only run what was built (default: both)
 #
 #   OSKEL_CMAKE_ARGS  further cmake arguments, e.g. "-DOSKEL_WERROR=ON"
+#   OSKEL_NATIVE_CLI  the native oskel-cli to compare with (default: one built in build-host)
 #   OSKEL_TEST_JOBS   tests run at once (default: the number of processors)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -48,9 +50,16 @@ if [ "$phase" != test ]; then
     read -r -a cmake_args <<<"${OSKEL_CMAKE_ARGS:-}"
     launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    native_cli="${OSKEL_NATIVE_CLI:-}"
+    if [ -z "$native_cli" ]; then
+        run cmake -S . -B build-host -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSKEL_UI=OFF \
+            -DOSKEL_BENCHMARKS=OFF "${launcher[@]}" >/dev/null
+        run cmake --build build-host --target oskel-cli
+        native_cli=build-host/src/cli/oskel-cli
+    fi
     run cmake -S . -B "$build_dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$target.cmake" \
-        -DCMAKE_BUILD_TYPE="$build_type" -DOSKEL_UI=OFF -DOSKEL_BENCHMARKS=OFF "${launcher[@]}" "${cmake_args[@]}" \
-        >/dev/null
+        -DCMAKE_BUILD_TYPE="$build_type" -DOSKEL_UI=OFF -DOSKEL_BENCHMARKS=OFF \
+        -DOSKEL_NATIVE_CLI="$(realpath "$native_cli")" "${launcher[@]}" "${cmake_args[@]}" >/dev/null
     run cmake --build "$build_dir"
 fi
 
