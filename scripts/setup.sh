@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Oskel needs to build and test, and any further packages named
-# as arguments; does nothing when all are there.
+# as arguments; does nothing when all are there. The name of a target of scripts/cross_test.sh
+# stands for the packages that build and run it:
+#   aarch64   g++-aarch64-linux-gnu qemu-user (64-bit ARM, run under qemu-user)
+#   wasm      emscripten nodejs (WebAssembly, run under node)
 set -euo pipefail
-packages=("$@"
-          cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
+packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
           python3 python3-mpmath clang-format
           qt6-base-dev qt6-svg-dev libgl1-mesa-dev libxcb1-dev pkg-config xvfb xdotool x11-utils imagemagick openbox
           dbus at-spi2-core python3-pyatspi help2man dpkg-dev file fonts-liberation2 lintian)
+for argument in "$@"; do
+    case $argument in
+        aarch64) packages+=(g++-aarch64-linux-gnu qemu-user) ;;
+        wasm) packages+=(emscripten nodejs) ;;
+        *) packages+=("$argument") ;;
+    esac
+done
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

@@ -4,6 +4,10 @@
 
 #include <iostream>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "cli/interactive.h"
 #include "display/outside_text.h"
 
@@ -14,8 +18,17 @@ namespace {
 constexpr int FileFailure = 1;
 constexpr int UsageFailure = 2;
 
+// Under node, Emscripten takes every standard stream for a terminal; node itself knows.
+bool StandardInputIsTerminal() {
+#ifdef __EMSCRIPTEN__
+    return EM_ASM_INT({ return require("tty").isatty(0) ? 1 : 0; }) != 0;
+#else
+    return isatty(STDIN_FILENO) != 0;
+#endif
+}
+
 bool Interactive(const CliOptions& options) {
-    return options.Keys.empty() && isatty(STDIN_FILENO) != 0;
+    return options.Keys.empty() && StandardInputIsTerminal();
 }
 
 // Presses one key, with its trace line when asked; false when no more keys are to be pressed.

@@ -65,11 +65,6 @@ double DoubleOf(const BinaryNumber& number) {
     return number.Negative ? -magnitude : magnitude;
 }
 
-long double LongDoubleOf(const BinaryNumber& number) {
-    const long double magnitude = std::ldexp(static_cast<long double>(number.Significand), number.Exponent);
-    return number.Negative ? -magnitude : magnitude;
-}
-
 DecimalNumber ExactDecimal(const BinaryNumber& number) {
     if (number.Significand == 0) return {number.Negative, "0", 1};
     const int zeros = std::countr_zero(number.Significand);

@@ -51,7 +51,6 @@ enum class DecimalRounding {
 // A finite double's sign, significand and exponent, read through frexp.
 BinaryNumber BinaryOf(double value);
 double DoubleOf(const BinaryNumber& number);
-long double LongDoubleOf(const BinaryNumber& number);
 
 // Every digit of the value's decimal expansion, without trailing zeros ("0" for zero).
 DecimalNumber ExactDecimal(const BinaryNumber& number);

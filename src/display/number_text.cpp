@@ -218,7 +218,7 @@ std::optional<Extended> Read(std::string_view text, char decimalSeparator, Range
     if (range == Range::Double) return std::nullopt;
     const auto wide = nearest(ExtendedReadFormat);
     if (!wide) return std::nullopt;
-    return ExtendedFromLongDouble(LongDoubleOf(*wide));
+    return ExtendedFromParts(wide->Negative, wide->Significand, wide->Exponent);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 # Runs one golden keystroke case through oskel-cli and compares what it prints.
-#   cmake -DCLI=<oskel-cli> -DCASE=<dir/NAME> -DSCRATCH=<empty dir> -P run_golden.cmake
+#   cmake -DCLI=<oskel-cli> [-DRUNNER=<node | qemu-aarch64;-L;DIR>] -DCASE=<dir/NAME> -DSCRATCH=<empty dir>
+#         -P run_golden.cmake
+# RUNNER runs an oskel-cli built for another processor.
 # NAME.keys   the arguments of each call; calls are separated by a line "---"; "#" starts a
 #             comment; @SCRATCH@ stands for a fresh directory of this case, @HERE@ for the
 #             folder of the case
@@ -12,22 +14,8 @@
 # NAME.err    what the calls print on standard error (optional; not compared otherwise)
 cmake_minimum_required(VERSION 3.25)
 
-get_filename_component(here "${CASE}" DIRECTORY)
-file(REMOVE_RECURSE "${SCRATCH}")
-file(MAKE_DIRECTORY "${SCRATCH}")
-
-file(READ "${CASE}.keys" script)
-string(REPLACE "@SCRATCH@" "${SCRATCH}" script "${script}")
-string(REPLACE "@HERE@" "${here}" script "${script}")
-string(REGEX REPLACE "#[^\n]*" "" script "${script}")
-string(REPLACE ";" "" script "${script}")  # no key or option holds one
-string(REGEX REPLACE "\n---[ \t]*(\n|$)" "\n;\n" calls "${script}")
-
-set(input "${SCRATCH}/empty.stdin")
-file(WRITE "${input}" "")
-if(EXISTS "${CASE}.stdin")
-    set(input "${CASE}.stdin")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/golden_calls.cmake)
+golden_calls()
 
 set(expected_status "")
 if(EXISTS "${CASE}.status")
@@ -41,9 +29,8 @@ set(all_err "")
 set(statuses "")
 set(call_count 0)
 foreach(call IN LISTS calls)
-    string(REPLACE "\n" " " call "${call}")
     separate_arguments(arguments UNIX_COMMAND "${call}")
-    execute_process(COMMAND "${CLI}" ${arguments}
+    execute_process(COMMAND ${RUNNER} "${CLI}" ${arguments}
         WORKING_DIRECTORY "${here}"
         INPUT_FILE "${input}"
         OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)

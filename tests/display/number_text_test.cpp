@@ -129,13 +129,16 @@ TEST(GeneralNumberText, RoundsTheExactValueHalfUpAcrossTheWholeRange) {
     for (int i = 0; i < 20000; ++i) {
         const double value = std::pow(10.0, logarithm(random));
         if (value == 0 || std::isinf(value)) continue;
-        // The extended value uses all 64 bits of its significand.
-        const long double extended = value * (1 + 0x1p-60L);
+        // The extended value uses all 64 bits of its significand. The reference reads it back
+        // from its parts: a binary128 long double holds it exactly.
+        const Extended extended = ExtendedFromLongDouble(value * (1 + 0x1p-60L));
+        const ExtendedParts parts = PartsOf(extended);
+        const long double exact = std::ldexp(static_cast<long double>(parts.Significand), parts.Exponent);
         for (int precision : {2, 10, 15, 18}) {
             ASSERT_EQ(DigitsOf(GeneralNumberText(value, precision, '.')), ReferenceDigits(value, precision))
                 << value << " at " << precision;
-            ASSERT_EQ(DigitsOf(GeneralNumberText(ExtendedFromLongDouble(extended), precision, '.')),
-                      ReferenceDigits(extended, precision))
+            ASSERT_EQ(DigitsOf(GeneralNumberText(extended, precision, '.')),
+                      ReferenceDigits(exact, precision))
                 << value << " (extended) at " << precision;
         }
     }

@@ -183,7 +183,9 @@ TEST_F(StackTest, DivisionOverflowShowsErrorZero) {
 TEST_F(StackTest, OverflowOfPlusMinusTimesLeavesTheOperationUnfinished) {
     const std::array<std::pair<Operation, double>, 3> cases = {
         {{&Calculator::Plus, 1.5E308}, {&Calculator::Minus, -1.5E308}, {&Calculator::Multiply, 1E200}}};
-    for (const auto& [method, x] : cases) {
+    for (const auto& entry : cases) {
+        const Operation method = entry.first;  // a variable, not a binding: the lambda captures it
+        const double x = entry.second;
         SetStack(x, std::fabs(x), 2, 1);
         Machine().LastX = 0;
         Machine().StackLiftEnabled = false;

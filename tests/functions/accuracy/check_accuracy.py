@@ -5,7 +5,8 @@ Each case keys its arguments and the function into oskel-cli --json, reads the e
 argument the calculator held (LAST X, or X and Y before the function) and the result,
 and compares the result with the function evaluated by mpmath at 200 bits.
 
-Usage: check_accuracy.py OSKEL_CLI
+Usage: check_accuracy.py [RUNNER ...] OSKEL_CLI
+RUNNER is what runs a program built for another processor: "node", "qemu-aarch64 -L DIR".
 """
 
 import json
@@ -53,12 +54,12 @@ class Cli:
     """Runs oskel-cli, a fresh calculator for each list of keys, as many at once as there are
     processors."""
 
-    def __init__(self, path):
-        self.path = path
+    def __init__(self, command):
+        self.command = command
         self.pool = ThreadPoolExecutor(max_workers=os.cpu_count() or 1)
 
     def run(self, keys):
-        output = subprocess.run([self.path, "--json", *keys], capture_output=True, text=True, check=True).stdout
+        output = subprocess.run([*self.command, "--json", *keys], capture_output=True, text=True, check=True).stdout
         return json.loads(output)
 
     def run_each(self, key_lists):
@@ -217,10 +218,10 @@ def check_all(checker):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) < 2:
         print(__doc__, file=sys.stderr)
         return 2
-    checker = Checker(Cli(sys.argv[1]))
+    checker = Checker(Cli(sys.argv[1:]))
     check_all(checker)
     for failure in checker.failures:
         print("FAIL", failure)
