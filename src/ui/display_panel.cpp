@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "display/face_layout.h"
 #include "display/screen_text.h"
 #include "ui/display_accessible.h"
 #include "ui/fonts.h"
@@ -18,32 +19,20 @@ namespace oskel::ui {
 
 namespace {
 
-constexpr std::array<int, 11> DigitLefts = {6, 32, 59, 86, 113, 140, 167, 194, 221, 248, 275};
-constexpr int DigitTop = 4;
+QRect ToQRect(const FaceBox& box) {
+    return QRect(static_cast<int>(box.Left), static_cast<int>(box.Top), static_cast<int>(box.Width),
+                 static_cast<int>(box.Height));
+}
 
-struct AnnunciatorPlace {
-    const char* Name;
-    const char* Caption;
-    QRect Place;
-    bool Bold;
-    Qt::Alignment Alignment;
-    bool Annunciators::*Lit;
-};
-
-// "G" stands right-aligned against "RAD" so that the two read GRAD.
-const std::array<AnnunciatorPlace, 6> AnnunciatorPlaces = {{
-    {"stUser", "USER", {20, 43, 32, 12}, true, Qt::AlignLeft, &Annunciators::User},
-    {"stF", "f", {60, 43, 7, 17}, false, Qt::AlignLeft, &Annunciators::F},
-    {"stG", "g", {68, 43, 10, 17}, false, Qt::AlignLeft, &Annunciators::G},
-    {"stGrad", "G", {116, 43, 16, 12}, true, Qt::AlignRight, &Annunciators::Grad},
-    {"stRad", "RAD", {132, 43, 25, 13}, true, Qt::AlignLeft, &Annunciators::Rad},
-    {"stPrgm", "PRGM", {268, 43, 32, 12}, true, Qt::AlignLeft, &Annunciators::Prgm},
-}};
+const AnnunciatorPlace& PlaceOf(std::size_t index) {
+    return AnnunciatorPlaces()[index];
+}
 
 QLabel* MakeAnnunciator(const AnnunciatorPlace& place, QWidget* parent) {
-    QLabel* label = NewPlainLabel(QString::fromUtf8(place.Caption), parent);
-    label->setObjectName(QLatin1String(place.Name));
-    label->setAlignment(place.Alignment | Qt::AlignTop);
+    QLabel* label = NewPlainLabel(ToQString(place.Caption), parent);
+    label->setObjectName(ToQString(place.Name));
+    label->setAlignment((place.Alignment == TextAlignment::Right ? Qt::AlignRight : Qt::AlignLeft) |
+                        Qt::AlignTop);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, LcdInkColour());
     label->setPalette(palette);
@@ -63,21 +52,21 @@ DisplayPanel::DisplayPanel(QWidget* parent) : QWidget(parent), AnnounceLater(new
         Digits[i] = new TDigit(this);
         Digits[i]->setObjectName(QStringLiteral("Digit%1").arg(i + 1));
     }
-    for (std::size_t i = 0; i < Annunciators.size(); ++i)
-        Annunciators[i] = MakeAnnunciator(AnnunciatorPlaces[i], this);
+    for (std::size_t i = 0; i < Annunciators.size(); ++i) Annunciators[i] = MakeAnnunciator(PlaceOf(i), this);
     SetZoom(NormalZoom);
 }
 
 void DisplayPanel::SetZoom(int percent) {
     if (percent == Zoom) return;
     Zoom = percent;
-    setFixedSize(Zoomed(QSize(309, 56), percent));
+    setFixedSize(Zoomed(ToQRect(FaceLayout::Display).size(), percent));
     for (std::size_t i = 0; i < Digits.size(); ++i) {
         Digits[i]->SetZoom(percent);
-        Digits[i]->move(Zoomed(DigitLefts[i], percent), Zoomed(DigitTop, percent));
+        Digits[i]->move(Zoomed(static_cast<int>(FaceLayout::DigitLefts[i]), percent),
+                        Zoomed(static_cast<int>(FaceLayout::DigitTop), percent));
     }
     for (std::size_t i = 0; i < Annunciators.size(); ++i)
-        Annunciators[i]->setGeometry(Zoomed(AnnunciatorPlaces[i].Place, percent));
+        Annunciators[i]->setGeometry(Zoomed(ToQRect(PlaceOf(i).Place), percent));
     if (std::ranges::any_of(Annunciators, [](const QLabel* label) { return !label->isHidden(); }))
         SetAnnunciatorFonts();
     update();
@@ -89,13 +78,13 @@ void DisplayPanel::SetAnnunciatorFonts() {
     if (AnnunciatorFontZoom == Zoom) return;
     AnnunciatorFontZoom = Zoom;
     for (std::size_t i = 0; i < Annunciators.size(); ++i)
-        Annunciators[i]->setFont(UiFont(10 * ZoomScale(Zoom), AnnunciatorPlaces[i].Bold));
+        Annunciators[i]->setFont(UiFont(AnnunciatorTextPixels * ZoomScale(Zoom), PlaceOf(i).Bold));
 }
 
 void DisplayPanel::ShowModel(const DisplayModel& model, Announce announce) {
     for (std::size_t i = 0; i < Digits.size(); ++i) Digits[i]->SetState(model.Digits[i]);
     for (std::size_t i = 0; i < Annunciators.size(); ++i) {
-        const bool lit = model.Lit.*AnnunciatorPlaces[i].Lit;
+        const bool lit = model.Lit.*PlaceOf(i).Lit;
         if (lit) SetAnnunciatorFonts();
         Annunciators[i]->setVisible(lit);
     }

@@ -4,9 +4,9 @@
 #include <QStringList>
 #include <array>
 
+#include "display/key_help_texts.h"
 #include "engine/keyboard.h"
 #include "engine/pc_keys.h"
-#include "ui/help_topics.h"
 #include "ui/qt_text.h"
 
 namespace oskel::ui::HelpPages {

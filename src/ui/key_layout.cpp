@@ -1,34 +1,23 @@
 #include "ui/key_layout.h"
 
+#include <cmath>
+
+#include "display/face_layout.h"
+
 namespace oskel::ui {
 
-namespace {
-
-constexpr int FirstColumn = 4;
-constexpr int ColumnPitch = 44;
-constexpr int FirstRow = 22;
-constexpr int RowPitch = 48;
-constexpr int KeyWidth = 40;
-constexpr int KeyHeight = 30;
-
-}  // namespace
-
 QRect KeyPlace(const KeyDescription& key) {
-    return {FirstColumn + ColumnPitch * key.Column, FirstRow + RowPitch * key.Row, KeyWidth,
-            KeyHeight + RowPitch * (key.RowSpan - 1)};
+    const FaceBox box = KeyBounds(key);
+    return QRect(static_cast<int>(box.Left), static_cast<int>(box.Top), static_cast<int>(box.Width),
+                 static_cast<int>(box.Height));
 }
 
 const KeyDescription* KeyUnder(QPoint position) {
-    for (const KeyDescription& key : Keyboard())
-        if (KeyPlace(key).contains(position)) return &key;
-    return nullptr;
+    return KeyAtPoint(position.x(), position.y());
 }
 
 QString KeyFunctionsText(const KeyDescription& key) {
-    QString text = ToQString(key.Face);
-    if (!key.FLabel.empty()) text += QStringLiteral(" — f: ") + ToQString(key.FLabel);
-    if (!key.GLabel.empty()) text += QStringLiteral(" — g: ") + ToQString(key.GLabel);
-    return text;
+    return ToQString(oskel::KeyFunctionsText(key));
 }
 
 }  // namespace oskel::ui

@@ -8,8 +8,8 @@
 
 namespace oskel::ui {
 
-// Where a key of the keyboard table lies in the keyboard frame: columns 44 pixels apart from
-// x = 4, rows 48 apart from y = 22, keys 40 x 30 (ENTER two rows tall).
+// Where a key of the keyboard table lies in the keyboard frame, as the core lays it out
+// (display/face_layout.h).
 QRect KeyPlace(const KeyDescription& key);
 
 // The key under a point of the keyboard frame; nullptr between keys.

@@ -8,6 +8,7 @@
 
 #include "ui/fonts.h"
 #include "ui/key_layout.h"
+#include "ui/lcd_colours.h"
 
 namespace oskel::ui {
 
@@ -16,24 +17,30 @@ namespace {
 constexpr qreal FrontHeight = 11;  // the key's lower face, where the g label sits
 constexpr qreal KeyRadius = 3.5;
 
-const QColor BodyTop(48, 48, 52);
-const QColor BodyBottom(34, 34, 37);
-const QColor WellColour(16, 16, 18);
-const QColor FColour(240, 166, 52);
-const QColor FColourBright(255, 204, 102);
-const QColor GColour(104, 186, 236);
-const QColor GColourBright(160, 222, 255);
+const QColor BodyTop = ToQColor(FaceColours::BodyTop);
+const QColor BodyBottom = ToQColor(FaceColours::BodyBottom);
+const QColor WellColour = ToQColor(FaceColours::Well);
+const QColor FColour = ToQColor(FaceColours::FLabel);
+const QColor FColourBright = ToQColor(FaceColours::FLabelBright);
+const QColor GColour = ToQColor(FaceColours::GLabel);
+const QColor GColourBright = ToQColor(FaceColours::GLabelBright);
 
-struct KeyColours {
+// A key's colours as Qt paints them.
+struct KeyQColours {
     QColor TopLight;
     QColor TopDark;
     QColor Front;
     QColor Label;
 };
 
-const KeyColours PlainKey{{86, 86, 92}, {58, 58, 63}, {36, 36, 40}, {246, 246, 246}};
-const KeyColours FKey{{247, 190, 88}, {226, 152, 42}, {160, 100, 24}, {36, 24, 8}};
-const KeyColours GKey{{140, 206, 244}, {84, 166, 218}, {40, 112, 158}, {10, 28, 40}};
+KeyQColours ToQColours(const oskel::KeyColours& colours) {
+    return {ToQColor(colours.TopLight), ToQColor(colours.TopDark), ToQColor(colours.Front),
+            ToQColor(colours.Label)};
+}
+
+const KeyQColours PlainKey = ToQColours(FaceColours::PlainKey);
+const KeyQColours FKey = ToQColours(FaceColours::FKey);
+const KeyQColours GKey = ToQColours(FaceColours::GKey);
 
 // How one picture shows the labels: the shift it highlights is bright, the other dimmed.
 struct PictureLook {
@@ -153,14 +160,14 @@ void PaintFLabel(QPainter& painter, const KeyDescription& key, const QColor& col
     }
 }
 
-const KeyColours& ColoursOf(const KeyDescription& key) {
+const KeyQColours& ColoursOf(const KeyDescription& key) {
     if (key.Keycode == Keycode::F) return FKey;
     if (key.Keycode == Keycode::G) return GKey;
     return PlainKey;
 }
 
 // A lit shift key glows a little brighter.
-KeyColours Lit(KeyColours colours) {
+KeyQColours Lit(KeyQColours colours) {
     colours.TopLight = colours.TopLight.lighter(112);
     colours.TopDark = colours.TopDark.lighter(115);
     return colours;
@@ -190,7 +197,7 @@ void PaintKey(QPainter& painter, const KeyDescription& key, const PictureLook& l
     const QRectF place = KeyPlace(key);
     const bool lit =
         (key.Keycode == Keycode::F && look.FKeyLit) || (key.Keycode == Keycode::G && look.GKeyLit);
-    KeyColours colours = lit ? Lit(ColoursOf(key)) : ColoursOf(key);
+    KeyQColours colours = lit ? Lit(ColoursOf(key)) : ColoursOf(key);
     if (lit && !pressed) {
         QColor glow = colours.TopLight;
         glow.setAlphaF(0.35f);

@@ -2,18 +2,24 @@
 
 #include <QColor>
 
+#include "display/face_colours.h"
+
 namespace oskel::ui {
+
+inline QColor ToQColor(FaceColour colour) {
+    return {colour.Red, colour.Green, colour.Blue};
+}
 
 // The colours of the liquid-crystal display: the panel, lit ink and the faint ghost of an
 // unlit segment.
 inline QColor LcdPanelColour() {
-    return {146, 162, 131};
+    return ToQColor(FaceColours::LcdPanel);
 }
 inline QColor LcdInkColour() {
-    return {26, 33, 24};
+    return ToQColor(FaceColours::LcdInk);
 }
 inline QColor LcdGhostColour() {
-    return {137, 153, 122};
+    return ToQColor(FaceColours::LcdGhost);
 }
 
 }  // namespace oskel::ui

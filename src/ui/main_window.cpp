@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "display/face_layout.h"
 #include "engine/keyboard.h"
 #include "ui/app_icon.h"
 #include "ui/display_panel.h"
@@ -30,6 +31,7 @@
 #include "ui/frm_tape.h"
 #include "ui/help_context.h"
 #include "ui/help_window.h"
+#include "ui/lcd_colours.h"
 #include "ui/listing_dialogs.h"
 #include "ui/main_menu.h"
 #include "ui/menu_button.h"
@@ -45,13 +47,19 @@ namespace oskel::ui {
 
 namespace {
 
-constexpr QSize WindowSize(459, 289);
+const QSize WindowSize(static_cast<int>(FaceLayout::Window.Width),
+                       static_cast<int>(FaceLayout::Window.Height));
 constexpr QPoint FirstPlace(349, 205);  // until the placement file has one
-constexpr int RimWidth = 9;
+constexpr int RimWidth = static_cast<int>(FaceLayout::RimWidth);
 constexpr int SnapDistance = 15;
-constexpr QRect DisplayPlace(64, 12, 309, 56);
-constexpr QPoint KeyboardPlace(8, 72);
-constexpr QPoint MenuButtonPlace(400, 16);
+QRect ToQRect(const FaceBox& box) {
+    return QRect(static_cast<int>(box.Left), static_cast<int>(box.Top), static_cast<int>(box.Width),
+                 static_cast<int>(box.Height));
+}
+
+const QRect DisplayPlace = ToQRect(FaceLayout::Display);
+const QPoint KeyboardPlace = ToQRect(FaceLayout::Keyboard).topLeft();
+const QPoint MenuButtonPlace = ToQRect(FaceLayout::MenuButton).topLeft();
 const QString PlacementSection = QStringLiteral("frmMain");
 constexpr std::string_view FullSpeedKey = "RunAtFullSpeed";
 
@@ -65,12 +73,12 @@ QList<QRect> ScreenAreas() {
 }
 
 // One side of the rim: a band between the outer and the inner edge, shaded across.
-void PaintRimBand(QPainter& painter, const QPolygonF& band, QPointF from, QPointF to, QColor outer,
-                  QColor inner) {
+void PaintRimBand(QPainter& painter, const QPolygonF& band, QPointF from, QPointF to,
+                  const FaceColours::RimSide& side) {
     QLinearGradient shade(from, to);
-    shade.setColorAt(0, outer);
-    shade.setColorAt(0.45, inner.lighter(112));
-    shade.setColorAt(1, inner);
+    shade.setColorAt(0, ToQColor(side.Outer));
+    shade.setColorAt(0.45, ToQColor(side.Inner).lighter(112));
+    shade.setColorAt(1, ToQColor(side.Inner));
     painter.setPen(Qt::NoPen);
     painter.setBrush(shade);
     painter.drawPolygon(band);
@@ -82,9 +90,9 @@ void PaintMaker(QPainter& painter, const QRect& area) {
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
     painter.setFont(font);
     const QString name = QStringLiteral("OSKEL");
-    painter.setPen(QColor(255, 255, 255));
+    painter.setPen(ToQColor(FaceColours::EngravedLight));
     painter.drawText(area.translated(0, 1), Qt::AlignCenter, name);
-    painter.setPen(QColor(112, 114, 120));
+    painter.setPen(ToQColor(FaceColours::MakerInk));
     painter.drawText(area, Qt::AlignCenter, name);
 }
 
@@ -352,9 +360,9 @@ void TfrmMain::paintEvent(QPaintEvent*) {
 
     // The body: a light grey plate, a little lighter at the top.
     QLinearGradient body(inner.topLeft(), inner.bottomLeft());
-    body.setColorAt(0, QColor(246, 246, 246));
-    body.setColorAt(0.25, QColor(238, 238, 238));
-    body.setColorAt(1, QColor(226, 226, 228));
+    body.setColorAt(0, ToQColor(FaceColours::PlateTop));
+    body.setColorAt(0.25, ToQColor(FaceColours::PlateUpper));
+    body.setColorAt(1, ToQColor(FaceColours::PlateBottom));
     painter.fillRect(inner, body);
 
     // The rim: brushed metal, lit from the upper left, its four sides mitred at the corners.
@@ -362,20 +370,16 @@ void TfrmMain::paintEvent(QPaintEvent*) {
                   o4 = outer.bottomLeft();
     const QPointF i1 = inner.topLeft(), i2 = inner.topRight(), i3 = inner.bottomRight(),
                   i4 = inner.bottomLeft();
-    PaintRimBand(painter, QPolygonF({o1, o2, i2, i1}), o1, QPointF(o1.x(), i1.y()), QColor(250, 251, 253),
-                 QColor(178, 182, 190));
-    PaintRimBand(painter, QPolygonF({o1, i1, i4, o4}), o1, QPointF(i1.x(), o1.y()), QColor(236, 238, 242),
-                 QColor(168, 172, 180));
-    PaintRimBand(painter, QPolygonF({o4, i4, i3, o3}), o4, QPointF(o4.x(), i4.y()), QColor(84, 87, 94),
-                 QColor(150, 154, 162));
-    PaintRimBand(painter, QPolygonF({o2, o3, i3, i2}), o2, QPointF(i2.x(), o2.y()), QColor(98, 101, 108),
-                 QColor(156, 160, 168));
+    PaintRimBand(painter, QPolygonF({o1, o2, i2, i1}), o1, QPointF(o1.x(), i1.y()), FaceColours::RimTop);
+    PaintRimBand(painter, QPolygonF({o1, i1, i4, o4}), o1, QPointF(i1.x(), o1.y()), FaceColours::RimLeft);
+    PaintRimBand(painter, QPolygonF({o4, i4, i3, o3}), o4, QPointF(o4.x(), i4.y()), FaceColours::RimBottom);
+    PaintRimBand(painter, QPolygonF({o2, o3, i3, i2}), o2, QPointF(i2.x(), o2.y()), FaceColours::RimRight);
 
     // A dark outline round the whole, and a fine groove where the rim meets the body.
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(52, 54, 60), 1));
+    painter.setPen(QPen(ToQColor(FaceColours::Outline), 1));
     painter.drawRect(outer.adjusted(0.5, 0.5, -0.5, -0.5));
-    painter.setPen(QPen(QColor(120, 123, 130), 1));
+    painter.setPen(QPen(ToQColor(FaceColours::Groove), 1));
     painter.drawRect(inner.adjusted(-0.5, -0.5, 0.5, 0.5));
 
     PaintMaker(painter,
@@ -383,10 +387,10 @@ void TfrmMain::paintEvent(QPaintEvent*) {
 
     // A lowered seat round the display, as the menu button has.
     const QRectF seat = QRectF(DisplayPlace).adjusted(-1.5, -1.5, 1.5, 1.5);
-    painter.setPen(QPen(QColor(140, 142, 148), 1));
+    painter.setPen(QPen(ToQColor(FaceColours::SeatShadow), 1));
     painter.drawLine(seat.topLeft(), seat.topRight());
     painter.drawLine(seat.topLeft(), seat.bottomLeft());
-    painter.setPen(QPen(QColor(255, 255, 255), 1));
+    painter.setPen(QPen(ToQColor(FaceColours::EngravedLight), 1));
     painter.drawLine(seat.bottomLeft(), seat.bottomRight());
     painter.drawLine(seat.topRight(), seat.bottomRight());
 }

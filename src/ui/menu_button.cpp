@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ui/lcd_colours.h"
 #include "ui/menu_button_accessible.h"
 
 namespace oskel::ui {
@@ -30,25 +31,26 @@ void MenuButton::paintEvent(QPaintEvent*) {
     const QRectF outer = QRectF(0, 0, 44, 44).adjusted(0.5, 0.5, -0.5, -0.5);
 
     // Lowered bevel: dark upper left, light lower right.
-    painter.setPen(QPen(QColor(96, 98, 104), 1));
+    painter.setPen(QPen(ToQColor(FaceColours::MenuSeatShadow), 1));
     painter.drawLine(outer.topLeft(), outer.topRight());
     painter.drawLine(outer.topLeft(), outer.bottomLeft());
-    painter.setPen(QPen(QColor(255, 255, 255), 1));
+    painter.setPen(QPen(ToQColor(FaceColours::EngravedLight), 1));
     painter.drawLine(outer.bottomLeft(), outer.bottomRight());
     painter.drawLine(outer.topRight(), outer.bottomRight());
 
     // The 40 x 40 picture at (2, 2): a dark rounded plate with three menu lines.
     const QRectF plate(2, 2, 40, 40);
     QLinearGradient face(plate.topLeft(), plate.bottomLeft());
-    face.setColorAt(0, Hovered ? QColor(92, 96, 106) : QColor(72, 75, 83));
-    face.setColorAt(1, Hovered ? QColor(48, 50, 57) : QColor(34, 36, 41));
+    face.setColorAt(0, ToQColor(Hovered ? FaceColours::MenuPlateTopHovered : FaceColours::MenuPlateTop));
+    face.setColorAt(1,
+                    ToQColor(Hovered ? FaceColours::MenuPlateBottomHovered : FaceColours::MenuPlateBottom));
     QPainterPath plateShape;
     plateShape.addRoundedRect(plate.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
     painter.fillPath(plateShape, face);
-    painter.setPen(QPen(QColor(20, 21, 24), 1));
+    painter.setPen(QPen(ToQColor(FaceColours::MenuPlateBorder), 1));
     painter.drawPath(plateShape);
 
-    painter.setPen(QPen(QColor(226, 228, 232), 3, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(ToQColor(FaceColours::MenuLines), 3, Qt::SolidLine, Qt::RoundCap));
     for (const int y : {14, 22, 30}) painter.drawLine(QPointF(12, y), QPointF(32, y));
 }
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/pc_key_names.h"
+
 class QKeyEvent;
 
 namespace oskel::ui {
@@ -19,14 +21,7 @@ enum class NativeScanCodes {
 // The scan codes of the platform the program runs on.
 NativeScanCodes PlatformScanCodes();
 
-// A key of the PC keyboard as the calculator's key handler takes it: the Windows
-// virtual-key code and whether Shift was held.
-struct PcKeyPress {
-    int VirtualKey = 0;
-    bool ShiftDown = false;
-
-    bool operator==(const PcKeyPress&) const = default;
-};
+using oskel::PcKeyPress;
 
 // The parts of a key event the mapping looks at.
 struct KeyStroke {

@@ -3,14 +3,14 @@
 #include <QPointF>
 #include <QPolygonF>
 
+#include "display/segment_outline.h"
+
 namespace oskel::ui {
 
-// The parts of a seven-segment digit in the order of DigitState's bits, then the point and
-// the comma tail.
-enum class SegmentPart { A, B, C, D, E, F, G, Point, Tail };
-inline constexpr int SegmentPartCount = 9;
+using oskel::SegmentPart;
+using oskel::SegmentPartCount;
 
-// Outline of a part in the digit's own 27 x 39 coordinates, slanted like a real LCD's.
+// Outline of a part in the digit's own 27 x 39 coordinates (the core's, display/segment_outline.h).
 const QPolygonF& SegmentOutline(SegmentPart part);
 
 // A point well inside the part (the centre of its bar), for tests and hit checks.

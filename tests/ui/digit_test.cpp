@@ -14,6 +14,8 @@
 #include "ui/t_digit.h"
 
 using oskel::DigitState;
+using oskel::ui::SegmentCentre;
+using oskel::ui::SegmentOutline;
 using oskel::ui::SegmentPart;
 
 Q_DECLARE_METATYPE(DigitState)

@@ -1,9 +1,9 @@
-#include "ui/help_topics.h"
+#include "display/key_help_texts.h"
 
 #include <algorithm>
 #include <array>
 
-namespace oskel::ui {
+namespace oskel {
 
 namespace {
 
@@ -260,8 +260,10 @@ constexpr std::array<KeyHelpText, 39> Texts = {{
 }  // namespace
 
 const KeyHelpText* FindKeyHelpText(int keycode) {
-    const auto text = std::ranges::find(Texts, keycode, &KeyHelpText::Keycode);
+    // The core builds with libc++ 13 too, which lacks the ranges algorithms.
+    const auto text = std::find_if(Texts.begin(), Texts.end(),
+                                   [keycode](const KeyHelpText& t) { return t.Keycode == keycode; });
     return text == Texts.end() ? nullptr : &*text;
 }
 
-}  // namespace oskel::ui
+}  // namespace oskel

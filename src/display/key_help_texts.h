@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-namespace oskel::ui {
+namespace oskel {
 
 // What the help says about one key: a short plain-text paragraph for the function on its
 // face and for its f and g functions (empty where the key has none). The labels themselves
@@ -18,4 +18,4 @@ struct KeyHelpText {
 // The entry for this keycode; nullptr for a keycode no key has.
 const KeyHelpText* FindKeyHelpText(int keycode);
 
-}  // namespace oskel::ui
+}  // namespace oskel
