@@ -4,9 +4,13 @@ execute_process(COMMAND em-config EMSCRIPTEN_ROOT OUTPUT_VARIABLE emscripten_roo
     COMMAND_ERROR_IS_FATAL ANY)
 include(${emscripten_root}/cmake/Modules/Platform/Emscripten.cmake)
 
-# The core reports faults by exceptions; the program is one file that loads from any path, sees
-# the host's files and environment; long double reaches its full range in the C library's
-# number conversions.
+# The core reports faults by exceptions. A program for node is one file that loads from any
+# path, sees the host's files and environment; long double reaches its full range in the C
+# library's number conversions. The web page (OSKEL_WEB) sets its own flags (src/web).
 set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -sNODERAWFS=1 -sSINGLE_FILE=1 -sEXIT_RUNTIME=1 \
+if(OSKEL_WEB)
+    set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions")
+else()
+    set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -sNODERAWFS=1 -sSINGLE_FILE=1 -sEXIT_RUNTIME=1 \
 -sALLOW_MEMORY_GROWTH=1 -sPRINTF_LONG_DOUBLE=1 --pre-js ${CMAKE_CURRENT_LIST_DIR}/node_environment.js")
+endif()

@@ -1,0 +1,124 @@
+// The calculator in the page: the WebAssembly core behind a small JavaScript face. Every
+// call goes to the core's functions (src/web/web_exports.cpp); texts cross as UTF-8.
+import OskelModule from './oskel.mjs';
+
+export async function loadCalculator(host, decimalSeparator) {
+    const module = await OskelModule({ host });
+    return new Calculator(module, decimalSeparator);
+}
+
+export class Calculator {
+    constructor(module, decimalSeparator) {
+        this.module = module;
+        this.session = module._oskel_open(decimalSeparator.charCodeAt(0));
+        this.face = JSON.parse(this.text(module._oskel_face(this.session)));
+    }
+
+    text(pointer) {
+        return this.module.UTF8ToString(pointer);
+    }
+
+    // Calls fn with the texts (or byte arrays) put into the module's memory as pointer and size.
+    withBytes(values, fn) {
+        const m = this.module;
+        const encoder = new TextEncoder();
+        const blocks = values.map((value) => {
+            const bytes = typeof value === 'string' ? encoder.encode(value) : value;
+            const pointer = m._malloc(bytes.length + 1);
+            m.HEAPU8.set(bytes, pointer);
+            m.HEAPU8[pointer + bytes.length] = 0;
+            return [pointer, bytes.length];
+        });
+        try {
+            return fn(...blocks.flat());
+        } finally {
+            for (const [pointer] of blocks) m._free(pointer);
+        }
+    }
+
+    // 0 nothing stored, 1 the stored state was read, 2 it was set aside.
+    start(state, tape) {
+        return this.withBytes([state, tape], (s, sn, t, tn) => this.module._oskel_start(this.session, s, sn, t, tn));
+    }
+
+    click(keycode) {
+        this.module._oskel_click(this.session, keycode);
+    }
+
+    // A key of the PC keyboard; true when it is one of the calculator's.
+    pcKey(name, onPad, digitByPlace, shift) {
+        return this.withBytes([name], (n) =>
+            this.module._oskel_pc_key(this.session, n, onPad ? 1 : 0, digitByPlace, shift ? 1 : 0)) === 1;
+    }
+
+    advance() {
+        this.module._oskel_advance(this.session);
+    }
+
+    command(name) {
+        return this.withBytes([name], (n) => this.module._oskel_command(this.session, n)) === 1;
+    }
+
+    pasteNumber(text) {
+        return this.withBytes([text], (t) => this.module._oskel_paste(this.session, t)) === 1;
+    }
+
+    pasteListing(text) {
+        return this.withBytes([text], (t) => this.module._oskel_paste_listing(this.session, t)) === 1;
+    }
+
+    selectRow(row) {
+        this.module._oskel_select_row(this.session, row);
+    }
+
+    display() {
+        return JSON.parse(this.text(this.module._oskel_display(this.session)));
+    }
+
+    registers() {
+        return JSON.parse(this.text(this.module._oskel_registers(this.session)));
+    }
+
+    program(first, count) {
+        return JSON.parse(this.text(this.module._oskel_program(this.session, first, count)));
+    }
+
+    tape() {
+        return JSON.parse(this.text(this.module._oskel_tape(this.session)));
+    }
+
+    clearTape() {
+        this.module._oskel_clear_tape(this.session);
+    }
+
+    clipboardText() {
+        return this.text(this.module._oskel_clipboard_text(this.session));
+    }
+
+    listing() {
+        return this.text(this.module._oskel_listing(this.session));
+    }
+
+    loadProgram(name, bytes) {
+        return this.withBytes([name, bytes], (n, _, b, bn) => this.module._oskel_load_program(this.session, n, b, bn)) === 1;
+    }
+
+    importListing(name, bytes) {
+        return this.withBytes([name, bytes], (n, _, b, bn) => this.module._oskel_import_listing(this.session, n, b, bn)) === 1;
+    }
+
+    // The program as a .prg file's text; '' when it could not be made (a message says why).
+    saveProgram(name) {
+        return this.withBytes([name], (n) => this.text(this.module._oskel_save_program(this.session, n)));
+    }
+
+    saveState() {
+        return this.module._oskel_save_state(this.session) === 1;
+    }
+
+    // { state, tape } when the calculator wrote its state since last asked, else null.
+    writtenState() {
+        const text = this.text(this.module._oskel_written_state(this.session));
+        return text ? JSON.parse(text) : null;
+    }
+}
