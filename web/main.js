@@ -128,11 +128,13 @@ class Page {
         } else {
             // The panels shown go beside the calculator where the window is wide enough for
             // both, and under it where it is not (a phone held upright).
-            let room = document.getElementById('app').clientWidth - 24;
-            const panels = document.getElementById('panels');
-            const panelsWidth = [...panels.children].filter((panel) => !panel.hidden)
-                .reduce((sum, panel) => sum + panel.offsetWidth + 12, 0);
-            if (panelsWidth && room - panelsWidth >= width) room -= panelsWidth;
+            const app = document.getElementById('app');
+            let room = app.clientWidth - 24;
+            const shown = [...document.getElementById('panels').children].filter((panel) => !panel.hidden);
+            const widest = Math.max(0, ...shown.map((panel) => panel.offsetWidth + 12));
+            const beside = widest > 0 && room - widest >= width;
+            app.classList.toggle('panels-beside', beside);
+            if (beside) room -= widest;
             const roomHigh = ((window.innerHeight - 24) * width) / height;
             cssWidth = Math.max(240, Math.min(room, roomHigh));
         }

@@ -192,6 +192,15 @@ export class Page {
             await this.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
     }
 
+    // Answers the next file chooser the page opens with these files (paths), as a person
+    // picking them would.
+    async answerFileChooser(files) {
+        await this.send('Page.setInterceptFileChooserDialog', { enabled: true });
+        const opened = await this.waitForEvent('Page.fileChooserOpened');
+        await this.send('DOM.setFileInputFiles', { files, backendNodeId: opened.backendNodeId });
+        await this.send('Page.setInterceptFileChooserDialog', { enabled: false });
+    }
+
     // A PNG of a part of the page, in CSS pixels.
     async screenshot(clip) {
         const { data } = await this.send('Page.captureScreenshot', {

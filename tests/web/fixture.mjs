@@ -82,9 +82,51 @@ export class CalculatorPage {
         }
     }
 
+    // X as the stack window shows it, as a number.
+    async x() {
+        const rows = await this.evaluate('oskelPage.calculator.registers().stack');
+        return Number(rows.find(([label]) => label === 'x')[1].replace(',', '.'));
+    }
+
+    isRunning() {
+        return this.evaluate('oskelPage.calculator.display().running');
+    }
+
+    // Chooses a menu item by its label with the mouse, as a person does.
+    async chooseMenuItem(label) {
+        await this.clickAt('#menu-button');
+        await this.clickAt(`[...document.querySelectorAll('#menu .menu-item')].find((item) => item.textContent === ${JSON.stringify(label)})`);
+    }
+
+    // Clicks the middle of an element: a selector, or an expression giving the element.
+    async clickAt(target) {
+        const element = target.startsWith('[...') ? target : `document.querySelector(${JSON.stringify(target)})`;
+        const centre = await this.evaluate(`(() => {
+            const r = (${element}).getBoundingClientRect();
+            return [r.x + r.width / 2, r.y + r.height / 2];
+        })()`);
+        await this.page.click(centre[0], centre[1]);
+    }
+
+    // The text of the message box that is open, or null.
+    messageBox() {
+        return this.evaluate(`document.querySelector('dialog[open] .dialog-text')?.textContent ?? null`);
+    }
+
+    async closeMessageBox() {
+        await this.evaluate(`document.querySelector('dialog[open] .dialog-buttons button').click()`);
+    }
+
     close() {
         return this.page.close();
     }
+}
+
+// Keys a program: P/R, the steps (each a list of keycodes), P/R.
+export async function keyProgram(calculator, steps) {
+    await calculator.press(Key.G, Key.RunStop);
+    for (const step of steps) await calculator.press(...step);
+    await calculator.press(Key.G, Key.RunStop);
 }
 
 // The keys without a character of their own, as the browser's input delivers them.
