@@ -15,8 +15,9 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path StateFolder = "/oskel";
-const fs::path IncomingFolder = "/incoming";
-const fs::path OutgoingFolder = "/outgoing";
+// Where the files the user picks and the files offered for download lie, and the working
+// folder, so that the calculator's messages name a file as the user knows it ("bad.txt").
+const fs::path FileFolder = "/files";
 constexpr std::string_view TapeFileName = "Oskel-tape.txt";
 
 bool WriteWholeFile(const fs::path& path, std::string_view bytes) {
@@ -53,8 +54,8 @@ WebSession::WebSession(char systemDecimalSeparator) : Calc(MakeCalculator(PageHo
 
 StartVerdict WebSession::Start(const StoredState& stored) {
     std::error_code error;
-    for (const fs::path& folder : {StateFolder, IncomingFolder, OutgoingFolder})
-        fs::create_directories(folder, error);
+    for (const fs::path& folder : {StateFolder, FileFolder}) fs::create_directories(folder, error);
+    fs::current_path(FileFolder, error);
     StartVerdict verdict = StartVerdict::Fresh;
     if (!LooksLikeStateFile(stored.State)) {
         verdict = StartVerdict::SetAside;
@@ -105,13 +106,13 @@ bool WebSession::SaveState() {
 }
 
 fs::path WebSession::PutFile(std::string_view name, std::string_view bytes) {
-    const fs::path path = IncomingFolder / PlainName(name);
+    const fs::path path = PlainName(name);
     WriteWholeFile(path, bytes);
     return path;
 }
 
 fs::path WebSession::OutgoingFile(std::string_view name) {
-    return OutgoingFolder / PlainName(name);
+    return PlainName(name);
 }
 
 std::optional<std::string> WebSession::ReadFile(const fs::path& path) {
