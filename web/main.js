@@ -195,6 +195,9 @@ class Page {
         });
         window.addEventListener('pagehide', () => this.saveNow());
         document.documentElement.dataset.ready = 'true';
+        // Offline from the second visit on; a page served from a file or a plain HTTP host
+        // other than this machine has no service worker.
+        navigator.serviceWorker?.register('sw.js').catch(() => {});
     }
 }
 
