@@ -16,9 +16,22 @@ function roundedRect(ctx, x, y, w, h, r) {
     ctx.roundRect(x, y, w, h, r);
 }
 
+// Measurements by font and text: the same labels are measured for every picture and size.
+const measured = new Map();
+function measure(ctx, text) {
+    const key = `${ctx.font}|${ctx.letterSpacing}|${text}`;
+    let metrics = measured.get(key);
+    if (!metrics) {
+        const m = ctx.measureText(text);
+        metrics = { width: m.width, fontBoundingBoxAscent: m.fontBoundingBoxAscent, fontBoundingBoxDescent: m.fontBoundingBoxDescent };
+        measured.set(key, metrics);
+    }
+    return metrics;
+}
+
 // Text centred in a box as Qt centres it: the line (ascent and descent) in the middle.
 function drawCentred(ctx, text, box, scaleX = 1) {
-    const metrics = ctx.measureText(text);
+    const metrics = measure(ctx, text);
     const ascent = metrics.fontBoundingBoxAscent;
     const descent = metrics.fontBoundingBoxDescent;
     const baseline = box.y + (box.h - (ascent + descent)) / 2 + ascent;
@@ -37,10 +50,10 @@ function drawFittedText(ctx, box, text, preferred, smallest, colour) {
     ctx.fillStyle = colour;
     for (let pixels = preferred; pixels >= smallest; --pixels) {
         ctx.font = font(pixels);
-        if (ctx.measureText(text).width <= box.w) return drawCentred(ctx, text, box);
+        if (measure(ctx, text).width <= box.w) return drawCentred(ctx, text, box);
     }
     ctx.font = font(smallest);
-    const natural = ctx.measureText(text).width;
+    const natural = measure(ctx, text).width;
     drawCentred(ctx, text, box, Math.max(0.5, box.w / natural));
 }
 
@@ -105,7 +118,7 @@ function brackets(face) {
 
 function paintBracket(ctx, bracket, colour) {
     ctx.font = font(8);
-    const textWidth = ctx.measureText(bracket.word).width + 6;
+    const textWidth = measure(ctx, bracket.word).width + 6;
     const span = adjusted(bracket.span, 1, 0, -1, 0);
     const line = span.y + span.h / 2 + 0.5;
     const centre = span.x + span.w / 2;
@@ -145,7 +158,7 @@ function paintFace(ctx, key, top, colour) {
     if (key.rowSpan > 1) {
         // A tall key spells its name downwards, one letter under the other.
         ctx.font = font(10);
-        const metrics = ctx.measureText(key.face);
+        const metrics = measure(ctx, key.face);
         const step = metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent - 1;
         const letters = [...key.face];
         let y = top.y + top.h / 2 - (step * letters.length) / 2;
@@ -374,7 +387,7 @@ export function paintDisplay(ctx, face, digits, lit, pixel) {
         if (!lit[annunciator.name]) continue;
         const [x, y, width] = annunciator.box;
         ctx.font = font(face.annunciatorPixels, annunciator.bold);
-        const metrics = ctx.measureText(annunciator.caption);
+        const metrics = measure(ctx, annunciator.caption);
         ctx.textAlign = annunciator.right ? 'right' : 'left';
         ctx.fillText(annunciator.caption, annunciator.right ? x + width : x, y + metrics.fontBoundingBoxAscent);
     }

@@ -70,8 +70,16 @@ export class FaceView {
         ctx.setTransform(this.scale, 0, 0, this.scale, 0, 0);
         paintBody(ctx, this.face);
         const [kx, ky] = this.face.keyboard;
-        ctx.setTransform(1, 0, 0, 1, 0, 0);
-        ctx.drawImage(this.keyboardPicture(this.shift), Math.round(kx * this.scale), Math.round(ky * this.scale));
+        if (this.pictures.has(this.shift)) {
+            ctx.setTransform(1, 0, 0, 1, 0, 0);
+            ctx.drawImage(this.keyboardPicture(this.shift), Math.round(kx * this.scale), Math.round(ky * this.scale));
+        } else {
+            // The first time a picture shows it is painted in place, and kept for the next
+            // time once the page is idle (with the other two, so that f and g answer at once).
+            ctx.setTransform(this.scale, 0, 0, this.scale, kx * this.scale, ky * this.scale);
+            paintKeyboard(ctx, this.face, this.shift);
+            this.keepPicturesLater();
+        }
         if (this.pressed) {
             ctx.setTransform(this.scale, 0, 0, this.scale, kx * this.scale, ky * this.scale);
             paintPressedKey(ctx, this.face, this.pressed, this.shift);
@@ -79,6 +87,23 @@ export class FaceView {
         const [mx, my] = this.face.menuButton;
         ctx.setTransform(this.scale, 0, 0, this.scale, mx * this.scale, my * this.scale);
         paintMenuButton(ctx, this.face, this.menuHovered);
+    }
+
+    keepPicturesLater() {
+        if (this.keepingPictures) return;
+        this.keepingPictures = true;
+        const idle = window.requestIdleCallback || ((fn) => setTimeout(fn, 50));
+        const next = () =>
+            idle(() => {
+                const missing = ['', 'f', 'g'].find((shift) => !this.pictures.has(shift));
+                if (missing === undefined) {
+                    this.keepingPictures = false;
+                    return;
+                }
+                this.keyboardPicture(missing);
+                next();
+            });
+        next();
     }
 
     paintDisplay() {

@@ -85,8 +85,10 @@ class Page {
         region.setAttribute('aria-description', this.lastDisplay.litText);
     }
 
-    // After every input: what the calculator wrote of its state goes to the browser's storage.
+    // After every input: the display is drawn at once (in the frame the input came in, not the
+    // next), and what the calculator wrote of its state goes to the browser's storage.
     afterInput() {
+        if (this.displayDirty && this.view) this.refreshDisplay();
         const written = this.calculator.writtenState();
         if (written && this.owner) this.store(written);
     }
@@ -188,6 +190,8 @@ class Page {
         this.resize();
         window.addEventListener('resize', () => this.resize());
         this.refreshDisplay();
+        // When the calculator is drawn (User Timing, for bench/web_bench.mjs and profilers).
+        performance.mark('oskel-drawn');
         root.setAttribute('aria-busy', 'false');
 
         document.addEventListener('visibilitychange', () => {
