@@ -24,7 +24,7 @@ target="${1:-}"
 phase="${2:-all}"
 case $target in
     aarch64)
-        build_type=RelWithDebInfo
+        build_type=Release
         runner="qemu-aarch64 -L /usr/aarch64-linux-gnu"
         ;;
     wasm)
