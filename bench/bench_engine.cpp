@@ -5,6 +5,7 @@
 
 #include "engine/calculator.h"
 #include "engine/headless_host.h"
+#include "workloads.h"
 
 namespace {
 
@@ -29,9 +30,8 @@ void CheckValidDecodes(benchmark::State& state) {
 }
 BENCHMARK(CheckValidDecodes);
 
-// Number entry and arithmetic through the key handler, each key with its display refresh:
-// 1 2 . 5 ENTER 3 × 7 + CHS, then R↓ four times.
-constexpr std::array<int, 14> Keys{1, 2, 48, 5, 36, 3, 20, 7, 40, 16, 33, 33, 33, 33};
+// Number entry and arithmetic through the key handler, each key with its display refresh.
+constexpr auto Keys = oskel::bench::ArithmeticKeys;
 
 void KeyPresses(benchmark::State& state) {
     HeadlessHost host;

@@ -10,30 +10,17 @@
 #include "engine/calculator.h"
 #include "engine/headless_host.h"
 #include "engine/state_access.h"
+#include "workloads.h"
 
 namespace {
 
-using oskel::Calculator;
-using oskel::HeadlessHost;
+using oskel::bench::Machine;
 
 constexpr int LargeProgramLines = 100'000;
 
-// A calculator without a window, started as the application starts.
-struct Machine {
-    Machine() { calculator.FormShow(); }
-    void Press(std::initializer_list<int> keys) {
-        for (int key : keys) calculator.Click(key);
-    }
-    HeadlessHost host;
-    Calculator calculator{host};
-};
-
-// LBL 0, RCL 0, 1, +, STO 0, x≠0, GTO 0: a loop that never ends, each line decoded and
-// carried out by its own tick.
 void LoopProgramSteps(benchmark::State& state) {
     Machine machine;
-    oskel::StateAccess::Of(machine.calculator).Program = {"42 21 0", "45 0",  "1",   "40",
-                                                          "44 0",    "43 30", "22 0"};
+    oskel::StateAccess::Of(machine.calculator).Program = oskel::bench::EndlessLoopProgram();
     machine.Press({31});  // R/S
     constexpr std::uint64_t StepsPerBatch = 10'000;
     std::uint64_t steps = 0;

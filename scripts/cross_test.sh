@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the core, oskel-cli and the core's tests for another processor and runs them there:
-# the unit tests, every golden keystroke file and the accuracy check, each program under the
-# target's runner; and every call of the golden files once more through a native oskel-cli
-# and the target's, whose whole state must be the same. Prints what it runs.
+# Builds the core, oskel-cli, the core's tests and oskel_rates for another processor and runs
+# them there: the unit tests, every golden keystroke file and the accuracy check, each program
+# under the target's runner; and every call of the golden files once more through a native
+# oskel-cli and the target's, whose whole state must be the same. Prints what it runs.
 #
 #   scripts/cross_test.sh aarch64|wasm [build|test]
 #
@@ -24,7 +24,7 @@ target="${1:-}"
 phase="${2:-all}"
 case $target in
     aarch64)
-        build_type=RelWithDebInfo
+        build_type=Release
         runner="qemu-aarch64 -L /usr/aarch64-linux-gnu"
         ;;
     wasm)
@@ -58,7 +58,7 @@ if [ "$phase" != test ]; then
         native_cli=build-host/src/cli/oskel-cli
     fi
     run cmake -S . -B "$build_dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$target.cmake" \
-        -DCMAKE_BUILD_TYPE="$build_type" -DOSKEL_UI=OFF -DOSKEL_BENCHMARKS=OFF \
+        -DCMAKE_BUILD_TYPE="$build_type" -DOSKEL_UI=OFF -DOSKEL_BENCHMARKS=ON \
         -DOSKEL_NATIVE_CLI="$(realpath "$native_cli")" "${launcher[@]}" "${cmake_args[@]}" >/dev/null
     run cmake --build "$build_dir"
 fi

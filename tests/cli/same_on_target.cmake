@@ -7,6 +7,10 @@ cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/golden_calls.cmake)
 
 # The calls known to answer differently on a target, as "NAME call-number: the reason". None.
+# Such a call could only come from a function of a rare argument: on x86-64 the exponentials,
+# logarithms and trigonometric functions are the C library's x87 ones, kept as they are, which
+# round about one random argument in 4,000 (log10, acosh, tan) one unit apart in the last bit
+# from the binary128 ones that the other targets use. No golden call meets one.
 set(known_differences)
 
 get_filename_component(name "${CASE}" NAME)

@@ -163,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedListing{"001-\n", 1, "Line 1: no program step: \"001-\""},
         RefusedListing{"RAN #\n", 1, "Line 1: no program step: \"RAN #\""},
         RefusedListing{"05\n", 1, "Line 1: no program step: \"05\""},
-        RefusedListing{"36\n26.26.6.22 .\n", 2, "Line 2: no program step: \"26.26.6.22 .\""},  // five keycodes
+        RefusedListing{"36\n26.26.6.22 .\n", 2,
+                       "Line 2: no program step: \"26.26.6.22 .\""},  // five keycodes
         RefusedListing{std::string_view("36\n4\0"
                                         "0\n",
                                         7),

@@ -137,12 +137,12 @@ class Checker:
 
     def binary(self, name, mode, function_keys, reference, pairs, bound, result_keys=("x",)):
         """pairs of (y text, x text); reference(y, x) gives one value per result key."""
-        entries = [mode + number_keys(y_text) + ["ENTER"] + number_keys(x_text) for y_text, x_text in pairs]
-        # ENTER ends the entry and copies X exactly.
-        befores = self.cli.run_each([keys + ["ENTER"] for keys in entries])
-        states = self.cli.run_each([keys + function_keys for keys in entries])
-        for before, state in zip(befores, states):
-            y, x = as_float(before["z"]), as_float(before["y"])
+        # The exact arguments come back with the result, kept in R1 and R2 (an argument beyond
+        # 1e99 is keyed as a product, which may push the other one out of the stack).
+        states = self.cli.run_each([mode + number_keys(x_text) + ["STO", "2"] + number_keys(y_text) + ["STO", "1", "RCL", "2"]
+                                    + function_keys for y_text, x_text in pairs])
+        for state in states:
+            y, x = as_float(state["memory"][1]), as_float(state["memory"][2])
             if state["messages"]:
                 self.count += 1
                 self.fail(name, (y, x), state["messages"], "a value", "unexpected message")

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Key presses and program steps per second natively and on other processors, side by side in
+# one run: each round runs every build's oskel_rates once, in turn, and the table gives the
+# median of the rounds and each rate against the native one. For WebAssembly it also gives the
+# size of oskel-cli.js, the module with its loader in one file, raw and gzipped.
+#
+#   bench/portable_bench.sh [ROUNDS] [TARGET...]   (default: 5 rounds, wasm)
+#
+#   TARGET   wasm (node), aarch64 (qemu-user: an emulator, for a look only)
+# The native build is Release in build-rates, as the cross builds are.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+rounds=5
+if (($#)) && [[ "$1" =~ ^[0-9]+$ ]]; then
+    rounds="$1"
+    shift
+fi
+targets=("$@")
+((${#targets[@]})) || targets=(wasm)
+
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B build-rates -G Ninja -DCMAKE_BUILD_TYPE=Release -DOSKEL_UI=OFF "${launcher[@]}" >/dev/null
+cmake --build build-rates --target oskel_rates >/dev/null
+declare -A command=([native]=build-rates/bench/oskel_rates)
+for target in "${targets[@]}"; do
+    case $target in
+        wasm) command[wasm]="node build-wasm/bench/oskel_rates.js" ;;
+        aarch64) command[aarch64]="qemu-aarch64 -L /usr/aarch64-linux-gnu build-aarch64/bench/oskel_rates" ;;
+        *) echo "unknown target: $target" >&2 && exit 2 ;;
+    esac
+    scripts/cross_test.sh "$target" build >/dev/null
+done
+
+results=$(mktemp)
+trap 'rm -f "$results"' EXIT
+for ((round = 1; round <= rounds; ++round)); do
+    for build in native "${targets[@]}"; do
+        # One repetition a round: the rounds are the repetitions, interleaved across builds.
+        ${command[$build]} 1 | sed "s/^/$build /" >>"$results"
+    done
+done
+
+echo "$(nproc) processors, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), load $(cut -d' ' -f1-3 /proc/loadavg)"
+python3 - "$results" native "${targets[@]}" <<'PYTHON'
+import statistics
+import sys
+
+rows = [line.split() for line in open(sys.argv[1])]
+builds = sys.argv[2:]
+measures = dict.fromkeys(row[1] for row in rows)
+print("| measure | " + " | ".join(builds) + " |")
+print("|---|" + "---|" * len(builds))
+for measure in measures:
+    medians = {b: statistics.median(float(r[2]) for r in rows if r[0] == b and r[1] == measure) for b in builds}
+    cells = [f"{medians['native'] / 1e6:.2f} M"]
+    cells += [f"{medians[b] / 1e6:.2f} M ({medians[b] / medians['native']:.2f}x)" for b in builds[1:]]
+    print(f"| {measure.replace('_', ' ')} | " + " | ".join(cells) + " |")
+PYTHON
+if [[ " ${targets[*]} " == *" wasm "* ]]; then
+    module=build-wasm/src/cli/oskel-cli.js
+    echo "$module: $(stat -c %s "$module") bytes, $(gzip -9c "$module" | wc -c) gzipped"
+fi
