@@ -5,6 +5,14 @@
 // Builds the buttons; onKey(keycode) presses a key, onHelp(key) shows its help.
 export function buildKeys(container, view, { onKey, onHelp }) {
     const [kx, ky] = view.face.keyboard;
+    // F1 opens the help of the key under the mouse, else of the key that has the focus.
+    let hovered = null;
+    let focused = null;
+    document.addEventListener('keydown', (event) => {
+        if (event.key !== 'F1' || document.querySelector('dialog[open]')) return;
+        event.preventDefault();
+        if (hovered || focused) onHelp(hovered || focused);
+    });
     for (const key of view.face.keys) {
         const button = document.createElement('button');
         button.type = 'button';
@@ -21,12 +29,10 @@ export function buildKeys(container, view, { onKey, onHelp }) {
         for (const type of ['pointerup', 'pointerleave', 'pointercancel'])
             button.addEventListener(type, () => view.setPressed(null));
         button.addEventListener('click', () => onKey(key.keycode));
-        button.addEventListener('keydown', (event) => {
-            if (event.key === 'F1') {
-                event.preventDefault();
-                onHelp(key);
-            }
-        });
+        button.addEventListener('pointerenter', () => (hovered = key));
+        button.addEventListener('pointerleave', () => (hovered = hovered === key ? null : hovered));
+        button.addEventListener('focus', () => (focused = key));
+        button.addEventListener('blur', () => (focused = focused === key ? null : focused));
         container.appendChild(button);
     }
 }

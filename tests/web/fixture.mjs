@@ -137,6 +137,7 @@ const NamedKeys = {
     ArrowDown: { keyCode: 40 },
     F1: { keyCode: 112 },
     Tab: { keyCode: 9 },
+    Escape: { keyCode: 27 },
 };
 
 export const Key = {

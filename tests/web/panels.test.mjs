@@ -52,6 +52,12 @@ test('the keyboard alone: Tab to a key, Space presses it, the menu by Shift+F10'
     assert.equal(await calculator.evaluate('document.activeElement.getAttribute("aria-label")'), '√x — f: A — g: x²');
     await calculator.page.typeKey(' ', { code: 'Space', keyCode: 32, text: ' ' });
     await calculator.waitForDisplay('3.0000');
+    // F1 opens the key's help, from the core's texts.
+    await calculator.type('F1');
+    assert.equal(await calculator.evaluate('document.querySelector("dialog[open] h2").textContent'), 'The √x key');
+    assert.match(await calculator.evaluate('document.querySelector("dialog[open]").textContent'), /Square root of X/);
+    await calculator.type(['Escape', 'Escape']);
+    await calculator.page.waitFor('!document.querySelector("dialog[open]")');
     await calculator.page.typeKey('F10', { code: 'F10', keyCode: 121, shift: true });
     assert.equal(await calculator.evaluate('document.activeElement.textContent'), 'Copy to clipboard');
     for (let i = 0; i < 2; ++i) await calculator.type(['ArrowDown', 'ArrowDown']);
