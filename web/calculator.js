@@ -2,8 +2,29 @@
 // call goes to the core's functions (src/web/web_exports.cpp); texts cross as UTF-8.
 import OskelModule from './oskel.mjs';
 
+// The core as index.html began to compile it, or compiled here when that failed (a server that
+// sends the module with another type than application/wasm). A failure rejects `failed`.
+function instantiateWasm(imports, receive, failed) {
+    (window.oskelWasm || Promise.resolve(null))
+        .then((compiled) =>
+            compiled
+                ? WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled))
+                : fetch('oskel.wasm')
+                      .then((response) => response.arrayBuffer())
+                      .then((bytes) => WebAssembly.instantiate(bytes, imports))
+                      .then((result) => receive(result.instance, result.module)),
+        )
+        .catch(failed);
+    return {};
+}
+
 export async function loadCalculator(host, decimalSeparator) {
-    const module = await OskelModule({ host });
+    let fail;
+    const failed = new Promise((_, reject) => (fail = reject));
+    const module = await Promise.race([
+        OskelModule({ host, instantiateWasm: (imports, receive) => instantiateWasm(imports, receive, fail) }),
+        failed,
+    ]);
     return new Calculator(module, decimalSeparator);
 }
 
