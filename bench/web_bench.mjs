@@ -3,7 +3,10 @@
 // browser transfers. Prints a Markdown table for BENCHMARKS.md.
 //
 //   node bench/web_bench.mjs [SITE_FOLDER] [RUNS]      (default build-web/site, 7 runs)
-import { resolve } from 'node:path';
+import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { loadavg } from 'node:os';
+import { join, resolve } from 'node:path';
+import { gzipSync } from 'node:zlib';
 
 import { serve } from '../web/server/serve.mjs';
 import { Browser } from '../tests/web/browser.mjs';
@@ -32,12 +35,23 @@ async function freshPage(browser, origin, query = '') {
     return { page, transferred: () => transferred };
 }
 
+// Every file of the site as the server sends it (gzip where it compresses): what the service
+// worker fetches for the offline copy.
+function siteBytes(folder) {
+    let total = 0;
+    for (const name of readdirSync(folder)) {
+        const path = join(folder, name);
+        if (statSync(path).isDirectory()) total += siteBytes(path);
+        else total += /\.(png|woff2)$/.test(name) ? statSync(path).size : gzipSync(readFileSync(path), { level: 9 }).length;
+    }
+    return total;
+}
+
 // Navigation to the calculator drawn, and to the first contentful paint.
 async function firstPaint(browser, origin) {
     const drawn = [];
     const painted = [];
     let bytes = 0;
-    let withWorker = 0;
     for (let run = 0; run < runs; ++run) {
         const { page, transferred } = await freshPage(browser, origin, `?run=${run}`);
         drawn.push(await page.evaluate('performance.getEntriesByName("oskel-drawn")[0].startTime'));
@@ -48,13 +62,9 @@ async function firstPaint(browser, origin) {
             }).observe({ type: 'paint', buffered: true }))`),
         );
         bytes = transferred();
-        // The service worker then fetches the rest of the site for offline use.
-        await page.waitFor('navigator.serviceWorker.ready.then(() => true)');
-        await new Promise((r) => setTimeout(r, 500));
-        withWorker = transferred();
         await page.close();
     }
-    return { drawn, painted, bytes, withWorker };
+    return { drawn, painted, bytes };
 }
 
 // A click on a digit key (real mouse input) to the display's new picture on the screen: from
@@ -113,7 +123,8 @@ try {
     const speeds = [];
     for (let i = 0; i < 3; ++i) speeds.push(await fullSpeed(browser, origin));
     const version = (await browser.send('Browser.getVersion')).product;
-    console.log(`Headless ${version}, page served from 127.0.0.1 with gzip; ${runs} fresh loads.\n`);
+    const load = loadavg().map((value) => value.toFixed(1)).join(' ');
+    console.log(`Headless ${version}, page served from 127.0.0.1 with gzip; ${runs} fresh loads; load average ${load}.\n`);
     console.log('| figure | median | range | goal |');
     console.log('|---|---|---|---|');
     console.log(`| navigation to the calculator drawn (ms) | ${median(paint.drawn).toFixed(1)} | ${range(paint.drawn)} | 300 |`);
@@ -121,7 +132,7 @@ try {
     console.log(`| key click to the changed display on screen (ms, ${clicks.length} clicks) | ${median(clicks).toFixed(1)} | ${range(clicks)} | 16 |`);
     console.log(`| program lines a second at full speed (3 runs of 3 s) | ${Math.round(median(speeds)).toLocaleString('en')} | ${Math.round(Math.min(...speeds)).toLocaleString('en')} – ${Math.round(Math.max(...speeds)).toLocaleString('en')} | 1,000,000 |`);
     console.log(`| bytes transferred until the calculator is drawn (gzip) | ${paint.bytes.toLocaleString('en')} | | 400 KB |`);
-    console.log(`| bytes transferred with the offline copy of the whole site | ${paint.withWorker.toLocaleString('en')} | | |`);
+    console.log(`| bytes of the whole site as sent (the offline copy) | ${siteBytes(site).toLocaleString('en')} | | |`);
 } finally {
     await browser.close();
     server.close();
