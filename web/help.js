@@ -40,6 +40,13 @@ export function showHelpPage(file = Topics[0][1]) {
         frame.title = 'Help page';
         frame.src = `help/${file}`;
         frame.sandbox = 'allow-same-origin';
+        // The desktop's pages link to its contents page with the keyboard; here the topics
+        // above are the contents, so those links become their plain words.
+        frame.addEventListener('load', () => {
+            const page = frame.contentDocument;
+            if (!page) return;
+            for (const link of page.querySelectorAll('a[href="index.html"]')) link.replaceWith(...link.childNodes);
+        });
         for (const [title, topic] of Topics) {
             const link = document.createElement('a');
             link.href = `help/${topic}`;
