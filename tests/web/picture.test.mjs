@@ -28,11 +28,19 @@ const States = [
     { name: 'error', keys: [Key.G, 0, Key.Reciprocal], text: '  Error 0' },
     { name: 'program-mode', keys: [Key.G, Key.RunStop, Key.F, 21, 11], text: ' 001-42.21.11' },
     { name: 'eex-comma', keys: [Key.G, Key.RunStop, 'radixComma', 1, Key.Radix, 2, 5, 26, 3], text: ' 1,25     03' },
+    // USER and GRAD lit; the golden picture lights PRGM too, which no run-mode display does.
+    {
+        name: 'annunciators',
+        keys: [Key.Backspace, Key.Backspace, Key.Backspace, Key.F, Key.Recall, Key.G, 9, 1, 2, Key.Radix, 3, 4, 5, 6, Key.Enter],
+        text: ' 12,3456',
+        digits: false,
+        skip: ['stPrgm'],
+    },
 ];
 
 // The parts of the face a person tells apart, in the window's pixels at 100 %: each key's
-// f label, face and g label, each digit, the annunciators, the menu button, the maker's name.
-function regions(face, { digits }) {
+// f label, face and g label, each digit, each annunciator, the menu button, the maker's name.
+function regions(face, { digits, skip = [] }) {
     const [kx, ky] = face.keyboard;
     const list = face.keys.flatMap((key) => {
         const [x, y, w, h] = key.box.map((value, i) => value + [kx, ky, 0, 0][i]);
@@ -42,11 +50,12 @@ function regions(face, { digits }) {
             { name: `g label of ${key.face}`, box: [x, y + h - 11, w, 11] },
         ];
     });
-    const [dx, dy, dw, dh] = face.display;
+    const [dx, dy, , dh] = face.display;
     if (digits)
         face.digit.lefts.forEach((left, index) =>
             list.push({ name: `digit ${index + 1}`, box: [dx + left, dy + face.digit.top, face.digit.width, face.digit.height] }));
-    list.push({ name: 'annunciators', box: [dx, dy + 43, dw, dh - 43] });
+    for (const { name, box: [x, y, w, h] } of face.annunciators)
+        if (!skip.includes(name)) list.push({ name, box: [dx + x, dy + y, w, h] });
     list.push({ name: 'menu button', box: face.menuButton });
     list.push({ name: 'maker', box: [face.rimWidth, dy, dx - face.rimWidth, dh] });
     return list;
