@@ -76,7 +76,6 @@ class Page {
         this.lastDisplay = display;
         // A running program is told only by its result and its messages.
         if (!display.running) this.announce(display.spoken);
-        for (const listener of this.displayListeners) listener(display);
     }
 
     announce(text) {
@@ -148,12 +147,13 @@ class Page {
         const fonts = Promise.all(['normal', 'bold'].map((weight) => document.fonts.load(`${weight} 12px ${FontFamily}`)));
         const [calculator, owner] = await Promise.all([
             loadCalculator(this.host(), systemDecimalSeparator()),
-            storage.claimOwnership(),
+            storage.claimOwnership(() =>
+                this.showNotice('The other tab with the calculator was closed: reload this page to keep its memory here.'),
+            ),
             fonts.catch(() => null),
         ]);
         this.calculator = calculator;
         this.owner = owner;
-        this.displayListeners = [];
         const root = document.getElementById('calculator');
         this.view = new FaceView(root, calculator.face);
         this.on('message', (text) => showMessage(text));

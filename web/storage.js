@@ -26,15 +26,25 @@ export function write(name, text) {
     }
 }
 
-// Resolves true when this tab owns the calculator's memory, false when another tab does. The
-// lock is held as long as the page lives; a browser without Web Locks has one owner per tab.
-export function claimOwnership() {
+const LockName = 'oskel-memory';
+const HoldForever = () => new Promise(() => {});
+
+// Resolves true when this tab owns the calculator's memory, false when another tab does; then
+// freed() is called once that tab is gone (this one, started from the memory as it was, does not
+// take over: a reload does). The lock is held as long as the page lives; a browser without Web
+// Locks has one owner per tab.
+export function claimOwnership(freed) {
     if (!navigator.locks) return Promise.resolve(true);
     return new Promise((resolve) => {
         navigator.locks
-            .request('oskel-memory', { ifAvailable: true }, (lock) => {
+            .request(LockName, { ifAvailable: true }, (lock) => {
                 resolve(lock !== null);
-                return lock ? new Promise(() => {}) : undefined;
+                if (lock) return HoldForever();
+                navigator.locks.request(LockName, () => {
+                    freed();
+                    return HoldForever();
+                });
+                return undefined;
             })
             .catch(() => resolve(true));
     });

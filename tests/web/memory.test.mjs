@@ -52,6 +52,10 @@ test('a second tab says that the first one keeps the memory, and keeps nothing i
     const before = await first.evaluate(`localStorage.getItem(${JSON.stringify(StateKey)})`);
     await keyProgram(second, [[Key.F, 21, 12]]);
     assert.equal(await second.evaluate(`localStorage.getItem(${JSON.stringify(StateKey)})`), before);
-    await second.close();
+    // Once the first tab is gone, the second says that a reload makes it the owner.
     await first.close();
+    await second.page.waitFor('document.getElementById("notice").textContent.includes("reload this page")');
+    await second.page.reload();
+    assert.equal(await second.evaluate('document.getElementById("notice").hidden'), true);
+    await second.close();
 });
