@@ -39,7 +39,7 @@ export function buildKeys(container, view, { onKey, onHelp }) {
 
 // Where the event comes from a place that takes typing of its own, the calculator leaves it be.
 function typingPlace(target) {
-    return target instanceof Element && target.closest('input, textarea, select, dialog, [role="menu"], .panel');
+    return target instanceof Element && target.closest('input, textarea, select, dialog, [role="menu"]');
 }
 
 // The PC keyboard: a key the calculator knows goes to it (and does nothing else); Ctrl and
