@@ -84,6 +84,30 @@ export class Browser {
         });
     }
 
+    // Downloads go into the folder; resolves with each finished download's file name.
+    async allowDownloads(folder) {
+        await this.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, eventsEnabled: true });
+    }
+
+    waitForDownload(timeout = 10000) {
+        return new Promise((resolve, reject) => {
+            const names = new Map();
+            const timer = setTimeout(() => {
+                this.listeners.delete(listener);
+                reject(new Error(`no download within ${timeout} ms`));
+            }, timeout);
+            const listener = (message) => {
+                if (message.method === 'Browser.downloadWillBegin') names.set(message.params.guid, message.params.suggestedFilename);
+                if (message.method === 'Browser.downloadProgress' && message.params.state === 'completed') {
+                    clearTimeout(timer);
+                    this.listeners.delete(listener);
+                    resolve(names.get(message.params.guid));
+                }
+            };
+            this.listeners.add(listener);
+        });
+    }
+
     async newPage({ width = 800, height = 600, deviceScaleFactor = 1 } = {}) {
         const { targetId } = await this.send('Target.createTarget', { url: 'about:blank' });
         const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true });

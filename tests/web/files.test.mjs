@@ -2,7 +2,7 @@
 // and a listing with a line that is no step is refused with that line, changing nothing.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
@@ -38,6 +38,20 @@ test('a .prg file and a listing come in through the file picker; a bad listing c
         await pickThrough(calculator, 'Import listing ...', listing);
         view = await calculator.evaluate('oskelPage.calculator.program(0, 10)');
         assert.deepEqual(view.rows.map((row) => row[1]), ['42 21 12', '43 11', '43 32']);
+
+        // Out again as downloads: the .prg file with CRLF line ends, the listing in columns.
+        const downloads = join(folder, 'downloads');
+        await context.browser.allowDownloads(downloads);
+        for (const [item, expected] of [
+            ['Save program as ...', '42 21 12\r\n43 11\r\n43 32\r\n'],
+            ['Export listing ...', /^001 {2}42 21 12 {4}f LBL B\n002 {2}43 11 {7}g sqr\n003 {2}43 32 {7}g RTN\n$/m],
+        ]) {
+            const downloaded = context.browser.waitForDownload();
+            await calculator.chooseMenuItem(item);
+            const text = readFileSync(join(downloads, await downloaded), 'utf8');
+            if (typeof expected === 'string') assert.equal(text, expected);
+            else assert.match(text, expected);
+        }
 
         await pickThrough(calculator, 'Import listing ...', bad);
         await calculator.page.waitFor('document.querySelector("dialog[open]")');
