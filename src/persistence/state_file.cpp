@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -48,6 +49,16 @@ std::string ReadDisplayMode(const IniFile& file) {
 }
 
 }  // namespace
+
+bool LooksLikeStateFile(std::string_view text) {
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return true;
+    if (text.find('\0') != std::string_view::npos) return false;
+    const IniFile file(text);
+    constexpr std::string_view Sections[] = {"States", "Display", "Flags",   "Memory", "Registers",
+                                             "LastX",  "Program", "Pointer", "Loaded"};
+    return std::any_of(std::begin(Sections), std::end(Sections),
+                       [&](std::string_view section) { return file.SectionExists(section); });
+}
 
 IniFile::ReadResult ReadStateFile(const std::filesystem::path& path) {
     IniFile::ReadResult read = IniFile::ReadIfPresent(path);

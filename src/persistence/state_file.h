@@ -24,6 +24,11 @@ IniFile::ReadResult ReadStateFile(const std::filesystem::path& path);
 // What the user is told at start about a state file that is there but cannot be read.
 std::string UnreadableStateFileText(const std::string& path, std::error_code reason);
 
+// Whether a text can be a state file: blank, or text with at least one of the state file's
+// sections. Another program's data or a binary file is none, where reading it would only give
+// every value its start value without a word.
+bool LooksLikeStateFile(std::string_view text);
+
 // Writes every item the state file carries, section by section in the file's order; the
 // program section is written anew at the end, so no line of a longer program stays behind.
 void WriteState(const MachineState& state, char decimalSeparator, IniFile& file);

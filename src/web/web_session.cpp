@@ -1,6 +1,5 @@
 #include "web/web_session.h"
 
-#include <array>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -36,17 +35,6 @@ std::string PlainName(std::string_view name) {
 }
 
 }  // namespace
-
-bool LooksLikeStateFile(std::string_view text) {
-    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return true;
-    if (text.find('\0') != std::string_view::npos) return false;
-    const IniFile file(text);
-    constexpr std::array Sections{"States", "Display", "Flags",   "Memory", "Registers",
-                                  "LastX",  "Program", "Pointer", "Loaded"};
-    for (const char* section : Sections)
-        if (file.SectionExists(section)) return true;
-    return false;
-}
 
 WebSession::WebSession(char systemDecimalSeparator) : Calc(MakeCalculator(PageHost)) {
     Calc->SetSystemDecimalSeparator(systemDecimalSeparator);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -63,10 +64,5 @@ private:
     std::unique_ptr<CalculatorFace> Calc;
     std::optional<FileStamp> LastStateStamp;
 };
-
-// Whether a stored text can be the state file: empty, or text with at least one of the
-// state file's sections. Anything else (another program's data, a truncated binary) is set
-// aside rather than read as a state with every value at its start.
-bool LooksLikeStateFile(std::string_view text);
 
 }  // namespace oskel::web

@@ -1,9 +1,13 @@
+#include "persistence/state_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/state_access.h"
 #include "state_test_support.h"
@@ -384,6 +388,21 @@ TEST(StateFileWithoutDirectory, NothingIsReadOrWritten) {
     EXPECT_TRUE(calc.SaveOskel());
     calc.GetPrevState();
     ExpectStartValues(calc.State());
+}
+
+// A text stored elsewhere (the web page's storage) is taken as the state file only when it can
+// be one; anything else is set aside rather than read as start values.
+TEST(StateFileText, LooksLikeAStateFileOnlyWithItsSections) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"", true},
+        {" \r\n", true},
+        {"[Display]\nMode=SCI\n", true},
+        {"; a comment\n[memory]\nMem0=1\n", true},  // section names match in any case
+        {"{\"json\": 1}", false},
+        {"[Other]\nKey=1\n", false},
+        {std::string_view("[States]\0\n", 10), false},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(LooksLikeStateFile(text), expected) << text;
 }
 
 }  // namespace
