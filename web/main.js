@@ -14,6 +14,8 @@ import * as storage from './storage.js';
 const ReinitQuestion =
     'Reinit clears the whole calculator: the stack, the registers, the flags and the program. Go on?';
 
+const LargestZoom = 3;
+
 const params = new URLSearchParams(location.search);
 // ?zoom=100 shows the calculator at a fixed size (percent of its own), as the desktop's Zoom.
 const fixedZoom = Number(params.get('zoom')) || 0;
@@ -137,7 +139,9 @@ class Page {
             app.classList.toggle('panels-beside', beside);
             if (beside) room -= widest;
             const roomHigh = ((window.innerHeight - 24) * width) / height;
-            cssWidth = Math.max(240, Math.min(room, roomHigh));
+            // At most three times its own size, the desktop's largest zoom: on a 4K screen a
+            // larger calculator would only cost memory (its canvases hold every device pixel).
+            cssWidth = Math.max(240, Math.min(room, roomHigh, width * LargestZoom));
         }
         this.view.resize(cssWidth, ratio);
     }

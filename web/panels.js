@@ -210,9 +210,10 @@ export class Panels {
         });
     }
 
+    // A printed line is added to what shows (the whole tape is read again when the panel opens).
     tapeLine(line) {
         if (this.tape.hidden) return;
-        this.tapeText.textContent += (this.tapeText.textContent ? '\n' : '') + line;
+        this.tapeText.append(document.createTextNode((this.tapeText.firstChild ? '\n' : '') + line));
         this.tapeText.scrollTop = this.tapeText.scrollHeight;
     }
 }
