@@ -63,6 +63,7 @@ int ReadPickedFile(PageSession* page, const char* name, const char* data, int si
 
 extern "C" {
 
+// The page opens one session and keeps it for as long as it lives.
 EMSCRIPTEN_KEEPALIVE PageSession* oskel_open(int decimalSeparator) {
     return new PageSession(static_cast<char>(decimalSeparator));
 }
