@@ -44,3 +44,14 @@ test('an error shows for its second, then X comes back', async () => {
     assert.ok(Date.now() - shownAt >= 900, 'shown for about a second');
     await calculator.close();
 });
+
+test('ON writes the memory and switches the calculator off until the next key', async () => {
+    const calculator = await context.openCalculator();
+    await calculator.press(7, Key.Enter, Key.On);
+    await calculator.page.waitFor('document.getElementById("notice").textContent.includes("switched off")');
+    assert.match(await calculator.evaluate('localStorage.getItem("oskel/Oskel0.ini")'), /^Reg0=7$/m);
+    await calculator.press(1);
+    assert.equal(await calculator.evaluate('document.getElementById("notice").hidden'), true);
+    await calculator.waitForDisplay('1');
+    await calculator.close();
+});
