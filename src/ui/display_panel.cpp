@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "display/face_layout.h"
 #include "display/screen_text.h"
 #include "ui/display_accessible.h"
+#include "ui/face_qt.h"
 #include "ui/fonts.h"
 #include "ui/lcd_colours.h"
 #include "ui/plain_text.h"
@@ -18,11 +18,6 @@
 namespace oskel::ui {
 
 namespace {
-
-QRect ToQRect(const FaceBox& box) {
-    return QRect(static_cast<int>(box.Left), static_cast<int>(box.Top), static_cast<int>(box.Width),
-                 static_cast<int>(box.Height));
-}
 
 const AnnunciatorPlace& PlaceOf(std::size_t index) {
     return AnnunciatorPlaces()[index];

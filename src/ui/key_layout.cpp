@@ -1,15 +1,11 @@
 #include "ui/key_layout.h"
 
-#include <cmath>
-
-#include "display/face_layout.h"
+#include "ui/face_qt.h"
 
 namespace oskel::ui {
 
 QRect KeyPlace(const KeyDescription& key) {
-    const FaceBox box = KeyBounds(key);
-    return QRect(static_cast<int>(box.Left), static_cast<int>(box.Top), static_cast<int>(box.Width),
-                 static_cast<int>(box.Height));
+    return ToQRect(KeyBounds(key));
 }
 
 const KeyDescription* KeyUnder(QPoint position) {

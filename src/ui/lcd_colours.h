@@ -2,13 +2,9 @@
 
 #include <QColor>
 
-#include "display/face_colours.h"
+#include "ui/face_qt.h"
 
 namespace oskel::ui {
-
-inline QColor ToQColor(FaceColour colour) {
-    return {colour.Red, colour.Green, colour.Blue};
-}
 
 // The colours of the liquid-crystal display: the panel, lit ink and the faint ghost of an
 // unlit segment.

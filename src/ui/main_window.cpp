@@ -18,10 +18,10 @@
 #include <string_view>
 #include <vector>
 
-#include "display/face_layout.h"
 #include "engine/keyboard.h"
 #include "ui/app_icon.h"
 #include "ui/display_panel.h"
+#include "ui/face_qt.h"
 #include "ui/first_place_slot.h"
 #include "ui/fonts.h"
 #include "ui/frm_about.h"
@@ -47,16 +47,10 @@ namespace oskel::ui {
 
 namespace {
 
-const QSize WindowSize(static_cast<int>(FaceLayout::Window.Width),
-                       static_cast<int>(FaceLayout::Window.Height));
+const QSize WindowSize = ToQRect(FaceLayout::Window).size();
 constexpr QPoint FirstPlace(349, 205);  // until the placement file has one
 constexpr int RimWidth = static_cast<int>(FaceLayout::RimWidth);
 constexpr int SnapDistance = 15;
-QRect ToQRect(const FaceBox& box) {
-    return QRect(static_cast<int>(box.Left), static_cast<int>(box.Top), static_cast<int>(box.Width),
-                 static_cast<int>(box.Height));
-}
-
 const QRect DisplayPlace = ToQRect(FaceLayout::Display);
 const QPoint KeyboardPlace = ToQRect(FaceLayout::Keyboard).topLeft();
 const QPoint MenuButtonPlace = ToQRect(FaceLayout::MenuButton).topLeft();
