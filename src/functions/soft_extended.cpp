@@ -63,6 +63,11 @@ SoftExtended::operator double() const {
         case Kind::Finite:
             break;
     }
+    // Where every result is a normal double, converting the significand rounds it once (to
+    // nearest, ties to even) and the power of two scales it exactly, or overflows to infinity.
+    constexpr int LowestNormalExponent = -1022 - 63;  // 2^63 × 2^this is the least normal double
+    if (ExponentValue >= LowestNormalExponent)
+        return sign * std::ldexp(static_cast<double>(SignificandBits), ExponentValue);
     const RoundedMagnitude rounded = RoundToFormat(DoubleFormat, SignificandBits, ExponentValue, false);
     if (rounded.Overflow) return sign * std::numeric_limits<double>::infinity();
     // Below 2^53 and within the double's exponents: both steps are exact.
