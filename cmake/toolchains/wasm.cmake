@@ -7,6 +7,11 @@ include(${emscripten_root}/cmake/Modules/Platform/Emscripten.cmake)
 # The core reports faults by exceptions; the program is one file that loads from any path, sees
 # the host's files and environment; long double reaches its full range in the C library's
 # number conversions.
-set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions")
+#
+# Speed: every engine with WebAssembly exceptions also has bulk memory (memcpy and memset as
+# one instruction), conversions to integers that do not trap (no range check around each) and
+# sign extension. Whole-program optimisation (full LTO: Debian's emscripten has no thin-LTO
+# libraries) inlines across the core's files, as the run loop and the key handler want.
+set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions -mbulk-memory -mnontrapping-fptoint -msign-ext -flto")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -sNODERAWFS=1 -sSINGLE_FILE=1 -sEXIT_RUNTIME=1 \
 -sALLOW_MEMORY_GROWTH=1 -sPRINTF_LONG_DOUBLE=1 --pre-js ${CMAKE_CURRENT_LIST_DIR}/node_environment.js")
