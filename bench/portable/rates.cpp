@@ -2,7 +2,8 @@
 // program runs natively, under qemu-user and under node. Prints one line per measure:
 //   key_presses_per_second MEDIAN BEST
 //   program_steps_per_second MEDIAN BEST
-// of REPETITIONS (default 5) runs of about half a second each, after one to warm up.
+// of REPETITIONS (default 5) runs of about half a second each, after one to warm up; with a
+// MEASURE (key_presses or program_steps), that one alone, as a profiler wants it.
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -65,15 +66,17 @@ void Report(std::string_view name, double (*measure)(), int repetitions) {
 
 int main(int argc, char** argv) {
     int repetitions = 5;
+    const std::string_view only = argc > 2 ? argv[2] : "";
     if (argc > 1) {
         const std::string_view text = argv[1];
         if (std::from_chars(text.data(), text.data() + text.size(), repetitions).ec != std::errc() ||
-            repetitions < 1) {
-            std::fprintf(stderr, "usage: oskel_rates [REPETITIONS]\n");
+            repetitions < 1 || argc > 3 || (argc > 2 && only != "key_presses" && only != "program_steps")) {
+            std::fprintf(stderr, "usage: oskel_rates [REPETITIONS [key_presses|program_steps]]\n");
             return 2;
         }
     }
-    Report("key_presses_per_second", KeyPressRate, repetitions);
-    Report("program_steps_per_second", ProgramStepRate, repetitions);
+    if (only.empty() || only == "key_presses") Report("key_presses_per_second", KeyPressRate, repetitions);
+    if (only.empty() || only == "program_steps")
+        Report("program_steps_per_second", ProgramStepRate, repetitions);
     return 0;
 }

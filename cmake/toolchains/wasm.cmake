@@ -7,7 +7,17 @@ include(${emscripten_root}/cmake/Modules/Platform/Emscripten.cmake)
 # The core reports faults by exceptions. A program for node is one file that loads from any
 # path, sees the host's files and environment; long double reaches its full range in the C
 # library's number conversions. The web page (OSKEL_WEB) sets its own flags (src/web).
-set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions")
+#
+# Speed: every engine with WebAssembly exceptions also has bulk memory (memcpy and memset as
+# one instruction), conversions to integers that do not trap (no range check around each) and
+# sign extension. Whole-program optimisation (full LTO: Debian's emscripten has no thin-LTO
+# libraries) inlines across the core's files, as the run loop and the key handler want; it
+# makes every link a compile of the whole program, so -DOSKEL_WASM_LTO=OFF leaves it out
+# where only the answers matter (CI's test build).
+set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions -mbulk-memory -mnontrapping-fptoint -msign-ext")
+if(NOT DEFINED OSKEL_WASM_LTO OR OSKEL_WASM_LTO)
+    string(APPEND CMAKE_CXX_FLAGS_INIT " -flto")
+endif()
 if(OSKEL_WEB)
     set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions")
 else()

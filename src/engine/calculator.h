@@ -361,8 +361,8 @@ private:
     // Ends a run whose step failed and shows the failure's message box.
     void StopOnFault(const std::string& message);
     // GTO / GTO I, GSB / GSB I and the label keys A..E once the label code is known.
-    void GoToLabel(const std::string& code);
-    void CallLabel(const std::string& code);
+    void GoToLabel(std::string_view code);
+    void CallLabel(std::string_view code);
     void StartAtLabel(const std::string& code);
     // The rest of a tick after the Running flash: the line at the pointer, or at full speed
     // the lines that fit in the tick.

@@ -6,6 +6,7 @@
 #include "engine/keyboard.h"
 #include "engine/keystroke_decoder.h"
 #include "engine/operation_table.h"
+#include "engine/short_text.h"
 
 namespace oskel {
 
@@ -18,7 +19,7 @@ bool IsDigit(char c) {
 // "n" names Rn and "48 n" (. n) names R.n, that is Memory index 10 + n.
 std::optional<int> RegisterIndex(std::string_view operand) {
     if (operand.size() == 1 && IsDigit(operand[0])) return operand[0] - '0';
-    if (operand.size() == 4 && operand.starts_with("48 ") && IsDigit(operand[3]))
+    if (operand.size() == 4 && StartsWith(operand, "48 ") && IsDigit(operand[3]))
         return 10 + (operand[3] - '0');
     return std::nullopt;
 }
@@ -27,8 +28,8 @@ std::optional<int> RegisterIndex(std::string_view operand) {
 // the operation's own, as for a program line "26 5 44" that only a file can hold.
 std::optional<int> ReadOperand(const OperandEntry& entry, std::string_view sequence) {
     if (entry.FixedIndex >= 0)
-        return sequence == entry.Prefix ? std::optional(entry.FixedIndex) : std::nullopt;
-    if (!sequence.starts_with(entry.Prefix)) return std::nullopt;
+        return SameText(sequence, entry.Prefix) ? std::optional(entry.FixedIndex) : std::nullopt;
+    if (!StartsWith(sequence, entry.Prefix)) return std::nullopt;
     const std::string_view operand = sequence.substr(entry.Prefix.size());
     if (entry.FlagOperand) {
         if (operand.size() == 1 && IsDigit(operand[0])) return operand[0] - '0';

@@ -65,9 +65,9 @@ std::uint64_t HeadlessHost::RunUntilStopped(std::uint64_t maxTicks) {
     if (Core == nullptr) return 0;
     const ScopedValue driving(Driving, true);
     const std::uint64_t before = Core->TicksRun();
-    // The count of ticks bounds a run also when its every tick waits (the Running flash).
-    const auto ticksLeft = [&] { return Core->TicksRun() - before < maxTicks; };
-    while ((Core->Waiting() || Core->RunActive()) && (!Core->RunActive() || ticksLeft())) {
+    for (;;) {
+        // The count of ticks bounds a run also when its every tick waits (the Running flash).
+        if (Core->RunActive() ? Core->TicksRun() - before >= maxTicks : !Core->Waiting()) break;
         // Straight to the next deadline: the events due by then come first, as before a timer.
         const std::optional<std::uint64_t> next = Core->NextDeadline();
         if (!next) break;

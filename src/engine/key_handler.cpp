@@ -5,6 +5,7 @@
 #include "engine/keyboard.h"
 #include "engine/keystroke_decoder.h"
 #include "engine/pc_keys.h"
+#include "engine/short_text.h"
 #include "functions/float_fault.h"
 
 namespace oskel {
@@ -171,8 +172,8 @@ void Calculator::HandleKey(int keycode) {
     if (ExponentEntry && KeyBuffer.empty()) KeyBuffer = "26";
     try {
         EndExponentForNewSequence(keycode);
-        if (FShift && !KeyBuffer.starts_with("42")) KeyBuffer.insert(0, "42");
-        if (GShift && !KeyBuffer.starts_with("43")) KeyBuffer.insert(0, "43");
+        if (FShift && !StartsWith(KeyBuffer, "42")) KeyBuffer.insert(0, "42");
+        if (GShift && !StartsWith(KeyBuffer, "43")) KeyBuffer.insert(0, "43");
         KeyBuffer += ' ';
         KeyBuffer += std::to_string(keycode);
         const int number = CheckValid(KeyBuffer);

@@ -8,6 +8,7 @@
 #include "engine/calculator.h"
 #include "engine/keyboard.h"
 #include "engine/number_index.h"
+#include "engine/short_text.h"
 
 namespace oskel {
 
@@ -188,9 +189,9 @@ bool IsImmediateOperation(int number) {
 DecodedSequence DecodeKeycodes(std::string_view text, char decimalSeparator) {
     const std::string_view s = TrimmedKeycodes(text);
     // ON works after any prefix and in any shift state.
-    if (s.ends_with("41")) return {Keycode::On, false};
+    if (EndsWith(s, "41")) return {Keycode::On, false};
     int number = InvalidSequence;
-    if (s.starts_with("26 "))
+    if (StartsWith(s, "26 "))
         number = DecodeExponentSequence(s);
     else if (s.size() == 1 && s[0] == decimalSeparator)
         number = RadixKey;

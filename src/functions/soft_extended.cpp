@@ -1,5 +1,6 @@
 #include "functions/soft_extended.h"
 
+#include <bit>
 #include <cmath>
 
 namespace oskel {
@@ -44,11 +45,26 @@ SoftExtended::SoftExtended(double value) {
         KindValue = Kind::Infinite;
         return;
     }
+    KindValue = Kind::Finite;
+    double magnitude = std::fabs(value);
+    // Magnitudes from 2^-63 to 2^63, nearly all a calculator sees, are scaled by powers of two
+    // into [2^63, 2^64), where a double is a whole number, without a call to frexp.
+    int scale = 0;
+    if (magnitude < 1 && magnitude >= 0x1p-63) {
+        magnitude *= 0x1p63;
+        scale = 63;
+    }
+    if (magnitude >= 1 && magnitude < 0x1p63) {
+        const int shift = std::countl_zero(static_cast<std::uint64_t>(magnitude));
+        SignificandBits =
+            static_cast<std::uint64_t>(magnitude * static_cast<double>(std::uint64_t{1} << shift));
+        ExponentValue = -shift - scale;
+        return;
+    }
     int exponent = 0;
-    const double fraction = std::frexp(std::fabs(value), &exponent);  // in [1/2, 1)
+    const double fraction = std::frexp(magnitude, &exponent);  // in [1/2, 1)
     SignificandBits = static_cast<std::uint64_t>(fraction * 0x1p64);
     ExponentValue = exponent - 64;
-    KindValue = Kind::Finite;
 }
 
 SoftExtended::operator double() const {
@@ -63,6 +79,11 @@ SoftExtended::operator double() const {
         case Kind::Finite:
             break;
     }
+    // Where every result is a normal double, converting the significand rounds it once (to
+    // nearest, ties to even) and the power of two scales it exactly, or overflows to infinity.
+    constexpr int LowestNormalExponent = -1022 - 63;  // 2^63 × 2^this is the least normal double
+    if (ExponentValue >= LowestNormalExponent)
+        return sign * std::ldexp(static_cast<double>(SignificandBits), ExponentValue);
     const RoundedMagnitude rounded = RoundToFormat(DoubleFormat, SignificandBits, ExponentValue, false);
     if (rounded.Overflow) return sign * std::numeric_limits<double>::infinity();
     // Below 2^53 and within the double's exponents: both steps are exact.

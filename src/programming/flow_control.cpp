@@ -17,10 +17,10 @@ namespace {
 constexpr std::size_t MostReturnAddresses = 1'000'000;
 
 // The label code of a GTO or GSB line: at most two characters after its first blank.
-std::string LabelOperand(std::string_view line) {
+std::string_view LabelOperand(std::string_view line) {
     const std::size_t blank = line.find(' ');
     if (blank == std::string_view::npos) return {};
-    return std::string(line.substr(blank + 1, 2));
+    return line.substr(blank + 1, 2);
 }
 
 // The line a running program is carrying out.
@@ -29,10 +29,10 @@ std::string_view CurrentLine(const std::vector<std::string>& program, int pointe
     return program[pointer];
 }
 
-std::string TrimBlanks(std::string_view text) {
+std::string_view TrimBlanks(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ void Calculator::GSBI() {
     CallLabel(IndirectLabelCode(Memory[MemI]));
 }
 
-void Calculator::GoToLabel(const std::string& code) {
+void Calculator::GoToLabel(std::string_view code) {
     ProgramPointer = code.empty() ? -1 : FindLabel(Program, LabelLine(code), ProgramPointer);
     if (ProgramPointer < 0) {
         Error(MessageText::LabelError);
@@ -87,7 +87,7 @@ void Calculator::GoToLabel(const std::string& code) {
     UpdateFrmProg(false);
 }
 
-void Calculator::CallLabel(const std::string& code) {
+void Calculator::CallLabel(std::string_view code) {
     if (OperatingMode == Running && ReturnStack.size() >= MostReturnAddresses) {
         Error(MessageText::ReturnStackError);  // the pointer stays on the call, as a fault leaves it
         return;

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/short_text.h"
+
 namespace oskel {
 
 namespace {
@@ -16,16 +18,18 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::string LabelLine(std::string_view code) {
-    return "42 21 " + std::string(code);
+    std::string line = "42 21 ";
+    line += code;
+    return line;
 }
 
 int FindLabel(const std::vector<std::string>& program, std::string_view labelLine, int from) {
     const int count = static_cast<int>(program.size());
     for (int index = std::max(from, 0); index < count; ++index) {
-        if (program[index] == labelLine) return index;
+        if (SameText(program[index], labelLine)) return index;
     }
     for (int index = 0; index < count; ++index) {
-        if (program[index] == labelLine || SameIgnoringCase(program[index], labelLine)) return index;
+        if (SameText(program[index], labelLine) || SameIgnoringCase(program[index], labelLine)) return index;
     }
     return -1;
 }

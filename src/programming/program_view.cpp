@@ -3,6 +3,7 @@
 #include "display/mnemonic_table.h"
 #include "display/program_listing.h"
 #include "display/step_display_table.h"
+#include "engine/short_text.h"
 
 namespace oskel {
 
@@ -10,7 +11,7 @@ void ProgramView::Capture(const MachineState& state, bool full) {
     if (full || Lines.size() != state.Program.size()) Lines = state.Program;
     Pointer = state.ProgramPointer;
     Flags = state.Flags;
-    Name = state.ProgramName;
+    if (!SameText(Name, state.ProgramName)) Name = state.ProgramName;  // a run leaves it as it is
 }
 
 ProgramRow ProgramView::Row(int row) const {

@@ -154,7 +154,9 @@ TEST(SoftExtendedTest, IntegersAndDoublesConvertExactly) {
         EXPECT_EQ(Of(static_cast<long double>(n)), Of(SoftExtended(n))) << n;
     EXPECT_EQ(Of(static_cast<long double>(UINT64_MAX)), Of(SoftExtended(UINT64_MAX)));
     EXPECT_EQ(static_cast<std::uint64_t>(SoftExtended(UINT64_MAX)), UINT64_MAX);
-    const double doubles[] = {0.0, -0.0, 0.1, -DBL_MAX, DBL_TRUE_MIN, DBL_MIN, HUGE_VAL};
+    const double doubles[] = {0.0, -0.0, 0.1, -DBL_MAX, DBL_TRUE_MIN, DBL_MIN, HUGE_VAL,
+                              // Each side of the powers of two where the conversion changes its way.
+                              1, 1 - 0x1p-53, -0x1p-63, 0x1p-63 - 0x1p-117, 0x1p63, 0x1p63 - 0x1p10, -12.5};
     for (const double d : doubles) EXPECT_EQ(Of(static_cast<long double>(d)), Of(SoftExtended(d))) << d;
     EXPECT_EQ(Of(SoftExtended(NAN)).Kind, SoftExtended::Kind::NaN);
 }
