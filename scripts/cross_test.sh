@@ -24,7 +24,8 @@ target="${1:-}"
 phase="${2:-all}"
 case $target in
     aarch64)
-        build_type=Release
+        # -O2: at -O3 g++ 12 warns falsely of overlapping copies inside std::string (-Wrestrict).
+        build_type=RelWithDebInfo
         runner="qemu-aarch64 -L /usr/aarch64-linux-gnu"
         ;;
     wasm)
