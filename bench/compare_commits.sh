@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The core benchmarks of two commits side by side on this machine: each is built in a worktree
 # of its own (RelWithDebInfo, as bench/report.sh builds), then the two oskel_bench programs run
-# in turn, ROUNDS times each, and the table gives each benchmark's median over the rounds and
-# the second commit's against the first's.
+# in turn, ROUNDS times each. The table gives each benchmark's best round for both commits and
+# the second's change against the first, by the best rounds and by the medians. On a shared
+# machine the best round is the firmer figure: a neighbour only ever slows a round down.
 #
 #   bench/compare_commits.sh BASE [OTHER] [ROUNDS]   (default OTHER: HEAD, ROUNDS: 5)
 set -euo pipefail
@@ -46,24 +47,35 @@ import sys
 folder, base, other = sys.argv[1:]
 
 def figures(commit):
-    """Each benchmark's rate (items or steps a second) or, without one, its time."""
+    """Each benchmark's rates (items or steps a second) or, without one, its times."""
     runs = {}
     for path in glob.glob(f"{folder}/{commit}-*.json"):
         for b in json.load(open(path))["benchmarks"]:
             rate = b.get("items_per_second") or b.get("steps/s")
             value, unit = (rate, "per second") if rate else (b["real_time"], b["time_unit"])
             runs.setdefault(b["name"], (unit, []))[1].append(value)
-    return {name: (unit, statistics.median(values)) for name, (unit, values) in runs.items()}
+    return runs
+
+
+def best(unit, values):
+    return max(values) if unit == "per second" else min(values)
+
+
+def change(unit, old, new):
+    """Positive when faster: a higher rate or a shorter time."""
+    return new / old - 1 if unit == "per second" else old / new - 1
+
 
 first, second = figures(base), figures(other)
-print(f"| benchmark | {base} | {other} | {other} against {base} |")
-print("|---|---|---|---|")
-for name, (unit, value) in first.items():
+print(f"| benchmark | {base} best | {other} best | change, best | change, median |")
+print("|---|---|---|---|---|")
+for name, (unit, old) in first.items():
     if name not in second:
         continue
     new = second[name][1]
-    # Faster is a higher rate or a shorter time.
-    change = new / value - 1 if unit == "per second" else value / new - 1
     show = (lambda v: f"{v / 1e6:.2f} M/s") if unit == "per second" else (lambda v: f"{v:.2f} {unit}")
-    print(f"| {name} | {show(value)} | {show(new)} | {change * 100:+.1f} % |")
+    by_best = change(unit, best(unit, old), best(unit, new))
+    by_median = change(unit, statistics.median(old), statistics.median(new))
+    print(f"| {name} | {show(best(unit, old))} | {show(best(unit, new))} "
+          f"| {by_best * 100:+.1f} % | {by_median * 100:+.1f} % |")
 PYTHON
