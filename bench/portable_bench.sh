@@ -7,7 +7,7 @@
 #   bench/portable_bench.sh [ROUNDS] [TARGET...]   (default: 5 rounds, wasm)
 #
 #   TARGET   wasm (node), aarch64 (qemu-user: an emulator, for a look only)
-# The native build is Release in build-rates, as the cross builds are.
+# Every build is Release, in build-rates and build-rates-TARGET.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,16 +21,33 @@ targets=("$@")
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B build-rates -G Ninja -DCMAKE_BUILD_TYPE=Release -DOSKEL_UI=OFF "${launcher[@]}" >/dev/null
-cmake --build build-rates --target oskel_rates >/dev/null
+# Each build in a folder of its own, Release, as a user would get it (for WebAssembly with the
+# whole-program optimisation that CI's test build leaves out).
+build_rates() {
+    local folder=$1
+    shift
+    cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOSKEL_UI=OFF -DOSKEL_BENCHMARKS=ON \
+        "${launcher[@]}" "$@" >/dev/null
+    cmake --build "$folder" --target oskel_rates "${extra_targets[@]}" >/dev/null
+}
+extra_targets=()
+build_rates build-rates
 declare -A command=([native]=build-rates/bench/oskel_rates)
 for target in "${targets[@]}"; do
     case $target in
-        wasm) command[wasm]="node build-wasm/bench/oskel_rates.js" ;;
-        aarch64) command[aarch64]="qemu-aarch64 -L /usr/aarch64-linux-gnu build-aarch64/bench/oskel_rates" ;;
+        wasm)
+            command[wasm]="node build-rates-wasm/bench/oskel_rates.js"
+            extra_targets=(oskel-cli)
+            export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
+            ;;
+        aarch64)
+            command[aarch64]="qemu-aarch64 -L /usr/aarch64-linux-gnu build-rates-aarch64/bench/oskel_rates"
+            extra_targets=()
+            ;;
         *) echo "unknown target: $target" >&2 && exit 2 ;;
     esac
-    scripts/cross_test.sh "$target" build >/dev/null
+    scripts/setup.sh "$target" >/dev/null
+    build_rates "build-rates-$target" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$target.cmake"
 done
 
 results=$(mktemp)
@@ -59,6 +76,6 @@ for measure in measures:
     print(f"| {measure.replace('_', ' ')} | " + " | ".join(cells) + " |")
 PYTHON
 if [[ " ${targets[*]} " == *" wasm "* ]]; then
-    module=build-wasm/src/cli/oskel-cli.js
+    module=build-rates-wasm/src/cli/oskel-cli.js
     echo "$module: $(stat -c %s "$module") bytes, $(gzip -9c "$module" | wc -c) gzipped"
 fi

@@ -13,10 +13,14 @@ include(${emscripten_root}/cmake/Modules/Platform/Emscripten.cmake)
 # sign extension. Whole-program optimisation (full LTO: Debian's emscripten has no thin-LTO
 # libraries) inlines across the core's files, as the run loop and the key handler want; it
 # makes every link a compile of the whole program, so -DOSKEL_WASM_LTO=OFF leaves it out
-# where only the answers matter (CI's test build).
+# where only the answers matter (CI's test build). With the whole program in sight, a virtual
+# call whose class has one implementation in the program becomes a direct call (whole-program
+# vtables; hidden visibility lets the linker know no other implementation can come): the
+# host, the clock and the calculator talk through interfaces a dozen times a program step, and
+# an indirect call costs WebAssembly a table lookup and a type check each time.
 set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions -mbulk-memory -mnontrapping-fptoint -msign-ext")
 if(NOT DEFINED OSKEL_WASM_LTO OR OSKEL_WASM_LTO)
-    string(APPEND CMAKE_CXX_FLAGS_INIT " -flto")
+    string(APPEND CMAKE_CXX_FLAGS_INIT " -flto -fwhole-program-vtables -fvisibility=hidden")
 endif()
 if(OSKEL_WEB)
     set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions")
