@@ -1,3 +1,4 @@
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,21 @@ constexpr int ProgramRunSwitch = 4331;  // P/R
 bool StartsOwnSequence(int keycode) {
     return keycode == Keycode::GoTo || keycode == Keycode::GoSub || keycode == Keycode::Store ||
            keycode == Keycode::Recall;
+}
+
+// " " and the keycode's digits, added in one append: each string operation is a call into
+// the C++ library on WebAssembly, where it is not inlined.
+void AppendKeycode(std::string& sequence, int keycode) {
+    char text[16];
+    char* start = std::end(text);
+    unsigned magnitude = keycode < 0 ? 0U - static_cast<unsigned>(keycode) : static_cast<unsigned>(keycode);
+    do {
+        *--start = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (keycode < 0) *--start = '-';
+    *--start = ' ';
+    sequence.append(start, static_cast<std::size_t>(std::end(text) - start));
 }
 
 }  // namespace
@@ -174,8 +190,7 @@ void Calculator::HandleKey(int keycode) {
         EndExponentForNewSequence(keycode);
         if (FShift && !StartsWith(KeyBuffer, "42")) KeyBuffer.insert(0, "42");
         if (GShift && !StartsWith(KeyBuffer, "43")) KeyBuffer.insert(0, "43");
-        KeyBuffer += ' ';
-        KeyBuffer += std::to_string(keycode);
+        AppendKeycode(KeyBuffer, keycode);
         const int number = CheckValid(KeyBuffer);
         if (number >= 0) {
             CarryOut(number, runWasInProgress);

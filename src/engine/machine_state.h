@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/short_text.h"
+
 namespace oskel {
 
 // Operating modes of the calculator.
@@ -75,8 +77,8 @@ struct MachineState {
         return Rads ? AngleMode::Radians : AngleMode::Degrees;
     }
     DisplayFormat Format() const {
-        if (DisplayMode == "SCI") return DisplayFormat::Sci;
-        return DisplayMode == "ENG" ? DisplayFormat::Eng : DisplayFormat::Fix;
+        if (SameText(DisplayMode, "SCI")) return DisplayFormat::Sci;
+        return SameText(DisplayMode, "ENG") ? DisplayFormat::Eng : DisplayFormat::Fix;
     }
 
     // What every operation does at its end: the number is finished, so the next digit
