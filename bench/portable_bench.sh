@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Key presses and program steps per second natively and on other processors, side by side in
 # one run: each round runs every build's oskel_rates once, in turn, and the table gives the
-# median of the rounds and each rate against the native one. For WebAssembly it also gives the
-# size of oskel-cli.js, the module with its loader in one file, raw and gzipped.
+# median and the best of the rounds and each rate against the native one. For WebAssembly it
+# also gives the size of oskel-cli.js, the module with its loader in one file, raw and gzipped.
 #
 #   bench/portable_bench.sh [ROUNDS] [TARGET...]   (default: 5 rounds, wasm)
 #
@@ -67,13 +67,16 @@ import sys
 rows = [line.split() for line in open(sys.argv[1])]
 builds = sys.argv[2:]
 measures = dict.fromkeys(row[1] for row in rows)
-print("| measure | " + " | ".join(builds) + " |")
-print("|---|" + "---|" * len(builds))
+# The median of the rounds, and the best round: on a shared machine a neighbour only ever slows
+# a round down, and it may fall on one build more than on the other.
+print("| measure | figure | " + " | ".join(builds) + " |")
+print("|---|---|" + "---|" * len(builds))
 for measure in measures:
-    medians = {b: statistics.median(float(r[2]) for r in rows if r[0] == b and r[1] == measure) for b in builds}
-    cells = [f"{medians['native'] / 1e6:.2f} M"]
-    cells += [f"{medians[b] / 1e6:.2f} M ({medians[b] / medians['native']:.2f}x)" for b in builds[1:]]
-    print(f"| {measure.replace('_', ' ')} | " + " | ".join(cells) + " |")
+    for figure, of in (("median", statistics.median), ("best", max)):
+        rates = {b: of(float(r[2]) for r in rows if r[0] == b and r[1] == measure) for b in builds}
+        cells = [f"{rates['native'] / 1e6:.2f} M"]
+        cells += [f"{rates[b] / 1e6:.2f} M ({rates[b] / rates['native']:.2f}x)" for b in builds[1:]]
+        print(f"| {measure.replace('_', ' ')} | {figure} | " + " | ".join(cells) + " |")
 PYTHON
 if [[ " ${targets[*]} " == *" wasm "* ]]; then
     module=build-rates-wasm/src/cli/oskel-cli.js
