@@ -160,18 +160,17 @@ class Page {
         const ownership = storage.claimOwnership(() =>
             this.showNotice('The other tab with the calculator was closed: reload this page to keep its memory here.'),
         );
-        const [calculator] = await Promise.all([
-            loadCalculator(this.host(), systemDecimalSeparator()),
-            fonts.catch(() => null),
-        ]);
+        // Read while the core compiles: the first use of localStorage waits for the browser.
+        const stored = storage.read(storage.StateFile);
+        const tape = storage.read(storage.TapeFile);
+        const calculator = await loadCalculator(this.host(), systemDecimalSeparator());
         this.calculator = calculator;
         const root = document.getElementById('calculator');
         this.view = new FaceView(root, calculator.face);
         this.on('message', (text) => showMessage(text));
         this.on('clipboard', (text) => navigator.clipboard?.writeText(text).catch(() => {}));
 
-        const stored = storage.read(storage.StateFile);
-        const verdict = calculator.start(stored, storage.read(storage.TapeFile));
+        const verdict = calculator.start(stored, tape);
         if (verdict === 2)
             showMessage(
                 'The calculator\'s stored memory could not be read. It was set aside ' +
@@ -189,6 +188,8 @@ class Page {
             this.unstored = null;
         });
 
+        // The calculator started while the fonts came in; the face is drawn with them.
+        await fonts.catch(() => null);
         buildKeys(root.querySelector('#keys'), this.view, {
             onKey: (keycode) => this.press(keycode),
             onHelp: (key) => showKeyHelp(key),
