@@ -3,17 +3,19 @@
 // (the page, its script and the core) instead of sixteen, each round of requests costing
 // tens of milliseconds before anything is drawn.
 //
-//   node web/build_page.mjs PAGE_FOLDER CORE_MODULE SITE_FOLDER
+//   node web/build_page.mjs PAGE_FOLDER CORE_FOLDER SITE_FOLDER
 //
+// The modules come from the page's folder, or else from the core's: its emscripten module
+// (oskel.mjs) and its face (face.js, web/make_face.mjs).
 // The script is one ES module: each module of the page becomes a function scope that hands
 // back its exports, in the order their imports need them; an import becomes a constant taken
 // from them. The modules use the plain forms of import and export only (checked here).
-import { readFileSync, writeFileSync } from 'node:fs';
-import { basename, join } from 'node:path';
+import { existsSync, readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 
-const [pageFolder, coreModule, siteFolder] = process.argv.slice(2);
+const [pageFolder, coreFolder, siteFolder] = process.argv.slice(2);
 if (!siteFolder) {
-    console.error('usage: node web/build_page.mjs PAGE_FOLDER CORE_MODULE SITE_FOLDER');
+    console.error('usage: node web/build_page.mjs PAGE_FOLDER CORE_FOLDER SITE_FOLDER');
     process.exit(2);
 }
 
@@ -29,7 +31,8 @@ function fail(message) {
 }
 
 function pathOf(name) {
-    return name === basename(coreModule) ? coreModule : join(pageFolder, name);
+    const page = join(pageFolder, name);
+    return existsSync(page) ? page : join(coreFolder, name);
 }
 
 const scopeName = (name) => `module_${name.replace(/\W/g, '_')}`;

@@ -1,5 +1,6 @@
 // The calculator in the page: the WebAssembly core behind a small JavaScript face. Every
 // call goes to the core's functions (src/web/web_exports.cpp); texts cross as UTF-8.
+import { Face } from './face.js';
 import OskelModule from './oskel.mjs';
 
 const utf8 = new TextDecoder();
@@ -34,7 +35,8 @@ export class Calculator {
     constructor(module, decimalSeparator) {
         this.module = module;
         this.session = module._oskel_open(decimalSeparator.charCodeAt(0));
-        this.face = JSON.parse(this.text(module._oskel_face(this.session)));
+        // The face as the build had it from the core (web/make_face.mjs).
+        this.face = Face;
     }
 
     // The core's zero-terminated text at pointer. The end is found by the typed array's own
