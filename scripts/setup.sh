@@ -5,7 +5,7 @@
 #   aarch64   g++-aarch64-linux-gnu qemu-user (64-bit ARM, run under qemu-user)
 #   wasm      emscripten nodejs (WebAssembly, run under node)
 #   web       the web page and its tests: emscripten nodejs, python3-fonttools python3-brotli (the
-#             page's font cut to its characters), fonts-liberation2, librsvg2-bin (the icon's sizes),
+#             page's font cut to its characters), fonts-liberation2 fonts-dejavu-core, librsvg2-bin (the icon's sizes),
 #             chromium (headless, for the tests)
 set -euo pipefail
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
@@ -16,7 +16,7 @@ for argument in "$@"; do
     case $argument in
         aarch64) packages+=(g++-aarch64-linux-gnu qemu-user) ;;
         wasm) packages+=(emscripten nodejs) ;;
-        web) packages+=(emscripten nodejs python3-fonttools python3-brotli fonts-liberation2 librsvg2-bin chromium) ;;
+        web) packages+=(emscripten nodejs python3-fonttools python3-brotli fonts-liberation2 fonts-dejavu-core librsvg2-bin chromium) ;;
         *) packages+=("$argument") ;;
     esac
 done

@@ -1,6 +1,9 @@
 // The calculator in the page: the WebAssembly core behind a small JavaScript face. Every
 // call goes to the core's functions (src/web/web_exports.cpp); texts cross as UTF-8.
+import { Face } from './face.js';
 import OskelModule from './oskel.mjs';
+
+const utf8 = new TextDecoder();
 
 // The core as index.html began to compile it, or compiled here when that failed (a server that
 // sends the module with another type than application/wasm). A failure rejects `failed`.
@@ -32,11 +35,16 @@ export class Calculator {
     constructor(module, decimalSeparator) {
         this.module = module;
         this.session = module._oskel_open(decimalSeparator.charCodeAt(0));
-        this.face = JSON.parse(this.text(module._oskel_face(this.session)));
+        // The face as the build had it from the core (web/make_face.mjs).
+        this.face = Face;
     }
 
+    // The core's zero-terminated text at pointer. The end is found by the typed array's own
+    // search: the face's description is tens of kilobytes, too long for a byte loop in script.
     text(pointer) {
-        return this.module.UTF8ToString(pointer);
+        const heap = this.module.HEAPU8;
+        const end = heap.indexOf(0, pointer);
+        return utf8.decode(heap.subarray(pointer, end < 0 ? heap.length : end));
     }
 
     // Calls fn with the texts (or byte arrays) put into the module's memory as pointer and size.

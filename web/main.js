@@ -29,7 +29,9 @@ class Page {
     constructor() {
         this.timer = null;
         this.displayDirty = false;
-        this.owner = true;
+        // Whether this tab keeps the calculator's memory: null until the browser answers.
+        this.owner = null;
+        this.unstored = null;
         this.handlers = new Map();
         this.frameRequested = false;
     }
@@ -91,16 +93,20 @@ class Page {
     afterInput() {
         if (this.displayDirty && this.view) this.refreshDisplay();
         const written = this.calculator.writtenState();
-        if (written && this.owner) this.store(written);
+        if (written) this.store(written);
     }
 
-    store({ state, tape }) {
+    // Until the browser tells whether this tab owns the memory, the latest state waits.
+    store(written) {
+        if (this.owner === null) this.unstored = written;
+        if (!this.owner) return;
+        const { state, tape } = written;
         if (!storage.write(storage.StateFile, state) || !storage.write(storage.TapeFile, tape))
             this.showNotice('The browser refused to keep the calculator\'s memory (its storage is full or switched off).');
     }
 
     saveNow() {
-        if (!this.owner) return;
+        if (this.owner === false) return;
         this.calculator.saveState();
         this.afterInput();
     }
@@ -149,35 +155,41 @@ class Page {
     async start() {
         if (fixedZoom) document.body.classList.add('exact');
         const fonts = Promise.all(['normal', 'bold'].map((weight) => document.fonts.load(`${weight} 12px ${FontFamily}`)));
-        const [calculator, owner] = await Promise.all([
-            loadCalculator(this.host(), systemDecimalSeparator()),
-            storage.claimOwnership(() =>
-                this.showNotice('The other tab with the calculator was closed: reload this page to keep its memory here.'),
-            ),
-            fonts.catch(() => null),
-        ]);
+        // The browser's answer to who owns the memory takes a round trip to it: the calculator
+        // is drawn meanwhile, and what it writes waits for the answer (store).
+        const ownership = storage.claimOwnership(() =>
+            this.showNotice('The other tab with the calculator was closed: reload this page to keep its memory here.'),
+        );
+        // Read while the core compiles: the first use of localStorage waits for the browser.
+        const stored = storage.read(storage.StateFile);
+        const tape = storage.read(storage.TapeFile);
+        const calculator = await loadCalculator(this.host(), systemDecimalSeparator());
         this.calculator = calculator;
-        this.owner = owner;
         const root = document.getElementById('calculator');
         this.view = new FaceView(root, calculator.face);
         this.on('message', (text) => showMessage(text));
         this.on('clipboard', (text) => navigator.clipboard?.writeText(text).catch(() => {}));
 
-        const stored = storage.read(storage.StateFile);
-        const verdict = calculator.start(stored, storage.read(storage.TapeFile));
-        if (verdict === 2) {
-            if (owner) {
-                storage.write(storage.SetAsideFile, stored);
-                storage.write(storage.StateFile, '');
-            }
+        const verdict = calculator.start(stored, tape);
+        if (verdict === 2)
             showMessage(
                 'The calculator\'s stored memory could not be read. It was set aside ' +
                     `(as "${storage.SetAsideFile}" in this site's storage) and the calculator starts afresh.`,
             );
-        }
-        if (!owner)
-            this.showNotice('The calculator is open in another tab, which keeps its memory: what you do here is not kept.');
+        const settled = ownership.then((owner) => {
+            if (owner && verdict === 2) {
+                storage.write(storage.SetAsideFile, stored);
+                storage.write(storage.StateFile, '');
+            }
+            if (!owner)
+                this.showNotice('The calculator is open in another tab, which keeps its memory: what you do here is not kept.');
+            this.owner = owner;
+            if (this.unstored) this.store(this.unstored);
+            this.unstored = null;
+        });
 
+        // The calculator started while the fonts came in; the face is drawn with them.
+        await fonts.catch(() => null);
         buildKeys(root.querySelector('#keys'), this.view, {
             onKey: (keycode) => this.press(keycode),
             onHelp: (key) => showKeyHelp(key),
@@ -202,6 +214,8 @@ class Page {
             if (document.visibilityState === 'hidden') this.saveNow();
         });
         window.addEventListener('pagehide', () => this.saveNow());
+        // Ready once the memory has its owner too (the tests wait for this).
+        await settled;
         document.documentElement.dataset.ready = 'true';
         // Offline from the second visit on; a page served from a file or a plain HTTP host
         // other than this machine has no service worker.

@@ -56,16 +56,17 @@ StartVerdict WebSession::Start(const StoredState& stored) {
     Calc->FormCreate("");
     Calc->FormShow();
     // A state file the core could not read is left as it is (and reported): set it aside too.
-    if (verdict == StartVerdict::Restored && !ReadStateFile(StateFolder / StateFileName).Failure) {
-        LastStateStamp = StampOf(StateFolder / StateFileName);
-        return verdict;
-    }
-    if (verdict == StartVerdict::Restored) {
+    if (verdict == StartVerdict::Restored && ReadStateFile(StateFolder / StateFileName).Failure) {
         fs::remove(StateFolder / StateFileName, error);
         verdict = StartVerdict::SetAside;
     }
-    LastStateStamp = StampOf(StateFolder / StateFileName);
+    TakeStateFile();
     return verdict;
+}
+
+void WebSession::TakeStateFile() {
+    LastStateStamp = StampOf(StateFolder / StateFileName);
+    LastStateText = ReadFile(StateFolder / StateFileName);
 }
 
 std::optional<WebSession::FileStamp> WebSession::StampOf(const fs::path& path) {
@@ -78,13 +79,15 @@ std::optional<WebSession::FileStamp> WebSession::StampOf(const fs::path& path) {
 }
 
 std::optional<StoredState> WebSession::WrittenState() {
-    const fs::path path = StateFolder / StateFileName;
-    const std::optional<FileStamp> stamp = StampOf(path);
-    if (stamp == LastStateStamp) return std::nullopt;
-    LastStateStamp = stamp;
+    // The stamp alone misses a write: the file system keeps whole seconds, and a state written
+    // twice in one second is often as long as before (Reg0=7, then Reg0=1). The text tells.
+    const std::optional<FileStamp> stamp = StampOf(StateFolder / StateFileName);
+    if (stamp == LastStateStamp && ReadFile(StateFolder / StateFileName) == LastStateText)
+        return std::nullopt;
+    TakeStateFile();
     // No file (Reinit removed it): an empty state, which the page stores as none.
     StoredState written;
-    if (stamp) written.State = ReadFile(path).value_or("");
+    written.State = LastStateText.value_or("");
     written.Tape = ReadFile(StateFolder / TapeFileName).value_or("");
     return written;
 }

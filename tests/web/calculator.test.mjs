@@ -53,5 +53,9 @@ test('ON writes the memory and switches the calculator off until the next key', 
     await calculator.press(1);
     assert.equal(await calculator.evaluate('document.getElementById("notice").hidden'), true);
     await calculator.waitForDisplay('1');
+    // Written again within the second, as long as before: kept all the same.
+    await calculator.press(Key.On);
+    await calculator.page.waitFor('document.getElementById("notice").textContent.includes("switched off")');
+    assert.match(await calculator.evaluate('localStorage.getItem("oskel/Oskel0.ini")'), /^Reg0=1$/m);
     await calculator.close();
 });
