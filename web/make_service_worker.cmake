@@ -1,8 +1,7 @@
 # Writes the service worker (sw.js) of the built page: the list of the site's files and a
 # version made from their contents, so that a changed file makes a new version.
-#   cmake -DSITE=... -DTEMPLATE=... -P make_service_worker.cmake
-file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
-list(REMOVE_ITEM files sw.js)
+#   cmake -DSITE=... -DFILES=name,help/name,... -DTEMPLATE=... -P make_service_worker.cmake
+string(REPLACE "," ";" files "${FILES}")
 list(SORT files)
 set(list "['./'")
 set(contents "")
