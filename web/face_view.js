@@ -107,8 +107,12 @@ export class FaceView {
     }
 
     paintDisplay() {
-        const ctx = this.lcdCanvas.getContext('2d');
-        ctx.setTransform(this.scale, 0, 0, this.scale, 0, 0);
+        // The display's size in device pixels is rounded: scaled to the canvas exactly, every
+        // paint covers each pixel in full, and repaints never blend into a half-covered edge.
+        const canvas = this.lcdCanvas;
+        const [, , dw, dh] = this.face.display;
+        const ctx = canvas.getContext('2d');
+        ctx.setTransform(canvas.width / dw, 0, 0, canvas.height / dh, 0, 0);
         paintDisplay(ctx, this.face, this.displayState.digits, this.displayState.lit, this.pixel);
     }
 

@@ -128,6 +128,20 @@ class Page {
         this.switchedOff = false;
     }
 
+    // A window moved to a screen of another pixel ratio need not change its size: the
+    // canvases are made anew for the new ratio, so that the face stays sharp.
+    followPixelRatio() {
+        const query = window.matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+        query.addEventListener(
+            'change',
+            () => {
+                this.resize();
+                this.followPixelRatio();
+            },
+            { once: true },
+        );
+    }
+
     resize() {
         const ratio = window.devicePixelRatio || 1;
         const [, , width, height] = this.calculator.face.window;
@@ -205,6 +219,7 @@ class Page {
         });
         this.resize();
         window.addEventListener('resize', () => this.resize());
+        this.followPixelRatio();
         this.refreshDisplay();
         // When the calculator is drawn (User Timing, for bench/web_bench.mjs and profilers).
         performance.mark('oskel-drawn');

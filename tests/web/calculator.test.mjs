@@ -59,3 +59,37 @@ test('ON writes the memory and switches the calculator off until the next key', 
     assert.match(await calculator.evaluate('localStorage.getItem("oskel/Oskel0.ini")'), /^Reg0=1$/m);
     await calculator.close();
 });
+
+test('a screen of another pixel ratio gets canvases of its own pixels', async () => {
+    const calculator = await context.openCalculator({ width: 800, height: 600, ratio: 1 });
+    const sizes = () => calculator.evaluate('["face", "lcd"].map((id) => document.getElementById(id).width)');
+    const [face, lcd] = await sizes();
+    await calculator.page.setViewport(800, 600, 2);
+    await calculator.page.screenshot(); // a frame, in which the page hears of the new ratio
+    await calculator.page.waitFor(`document.getElementById("face").width === ${face * 2}`);
+    const [, lcdNow] = await sizes();
+    assert.ok(Math.abs(lcdNow - lcd * 2) <= 1, `display canvas ${lcd} -> ${lcdNow} pixels`);
+    await calculator.press(4, Key.Enter);
+    await calculator.waitForDisplay('4.0000');
+    await calculator.close();
+});
+
+test('repainting the display leaves its edge pixels as the first paint made them', async () => {
+    const calculator = await context.openCalculator({ width: 800, height: 600 });
+    const [, , dw, dh] = await calculator.evaluate('oskelPage.calculator.face.display');
+    const scale = await calculator.evaluate('oskelPage.view.scale');
+    const canvas = await calculator.evaluate('["width", "height"].map((side) => document.getElementById("lcd")[side])');
+    assert.ok(canvas[0] > dw * scale || canvas[1] > dh * scale, 'the canvas has a partly covered edge to check');
+    const edges = () =>
+        calculator.evaluate(`(() => {
+            const canvas = document.getElementById('lcd');
+            const ctx = canvas.getContext('2d');
+            const right = ctx.getImageData(canvas.width - 1, 0, 1, canvas.height).data;
+            const bottom = ctx.getImageData(0, canvas.height - 1, canvas.width, 1).data;
+            return [...right, ...bottom].join();
+        })()`);
+    const first = await edges();
+    for (let i = 0; i < 10; ++i) await calculator.evaluate('oskelPage.press(1); oskelPage.press(43); oskelPage.press(35)');
+    assert.equal(await edges(), first);
+    await calculator.close();
+});

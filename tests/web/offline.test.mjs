@@ -9,7 +9,8 @@ const context = useBrowser();
 
 test('the calculator opens and computes offline after the first visit', async () => {
     const calculator = await context.openCalculator();
-    await calculator.page.waitFor('navigator.serviceWorker.controller || navigator.serviceWorker.ready.then(() => true)');
+    // Until the worker is active, with every file kept (waitFor would take the promise for true).
+    await calculator.evaluate('navigator.serviceWorker.ready.then(() => true)');
     // The first visit's page is not yet under the worker; the next one is.
     await calculator.page.reload();
     await calculator.page.waitFor('navigator.serviceWorker.controller !== null');
@@ -32,7 +33,8 @@ test('the manifest names the app and its icons, and the page is installable', as
     const parsed = JSON.parse(manifest.data);
     assert.equal(parsed.name, 'Oskel');
     assert.deepEqual(parsed.icons.map((icon) => icon.sizes), ['any', '192x192', '512x512']);
-    await calculator.page.waitFor('navigator.serviceWorker.controller || navigator.serviceWorker.ready.then(() => true)');
+    // Until the worker is active, with every file kept (waitFor would take the promise for true).
+    await calculator.evaluate('navigator.serviceWorker.ready.then(() => true)');
     const { installabilityErrors } = await calculator.page.send('Page.getInstallabilityErrors');
     assert.deepEqual(installabilityErrors, []);
     await calculator.close();
