@@ -21,14 +21,17 @@ function instantiateWasm(imports, receive, failed) {
     return {};
 }
 
+// decimalSeparator is a function: the first number the browser formats costs it tens of
+// milliseconds, which it spends while the core is instantiated.
 export async function loadCalculator(host, decimalSeparator) {
     let fail;
     const failed = new Promise((_, reject) => (fail = reject));
-    const module = await Promise.race([
+    const loading = Promise.race([
         OskelModule({ host, instantiateWasm: (imports, receive) => instantiateWasm(imports, receive, fail) }),
         failed,
     ]);
-    return new Calculator(module, decimalSeparator);
+    const separator = decimalSeparator();
+    return new Calculator(await loading, separator);
 }
 
 export class Calculator {

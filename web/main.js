@@ -177,7 +177,7 @@ class Page {
         // Read while the core compiles: the first use of localStorage waits for the browser.
         const stored = storage.read(storage.StateFile);
         const tape = storage.read(storage.TapeFile);
-        const calculator = await loadCalculator(this.host(), systemDecimalSeparator());
+        const calculator = await loadCalculator(this.host(), systemDecimalSeparator);
         this.calculator = calculator;
         const root = document.getElementById('calculator');
         this.view = new FaceView(root, calculator.face);
@@ -233,8 +233,11 @@ class Page {
         await settled;
         document.documentElement.dataset.ready = 'true';
         // Offline from the second visit on; a page served from a file or a plain HTTP host
-        // other than this machine has no service worker.
-        navigator.serviceWorker?.register('sw.js').catch(() => {});
+        // other than this machine has no service worker. Registered once the calculator is on
+        // the screen: the worker fetches every file of the site, which would hold up that frame.
+        requestAnimationFrame(() =>
+            setTimeout(() => navigator.serviceWorker?.register('sw.js').catch(() => {})),
+        );
     }
 }
 
