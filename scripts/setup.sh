@@ -5,8 +5,8 @@
 #   aarch64   g++-aarch64-linux-gnu qemu-user (64-bit ARM, run under qemu-user)
 #   wasm      emscripten nodejs (WebAssembly, run under node)
 #   web       the web page and its tests: emscripten nodejs, python3-fonttools python3-brotli (the
-#             page's font cut to its characters), fonts-liberation2 fonts-dejavu-core, librsvg2-bin (the icon's sizes),
-#             chromium (headless, for the tests)
+#             page's fonts cut to its characters), fonts-liberation2 fonts-dejavu-core,
+#             librsvg2-bin (the icon's sizes), chromium (headless, for the tests)
 set -euo pipefail
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
           python3 python3-mpmath clang-format
