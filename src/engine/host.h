@@ -51,6 +51,8 @@ public:
     virtual void TapeReset() {}
     // The radix-mark menu items show which mark is in use.
     virtual void SetRadixMarkChecks(char /*radixMark*/) {}
+    // The state file was written (with the tape) or removed (Reinit).
+    virtual void StateFileChanged() {}
 
     // ON: close the application (saving the state), or hide it to the notification area.
     virtual void CloseApplication() = 0;

@@ -42,6 +42,7 @@ bool Calculator::SaveOskel() {
         }
         if (!FileError) {
             WriteTapeFile();
+            HostRef.StateFileChanged();
             return true;
         }
         HostRef.ShowMessage(std::string(UnableToWriteText) + ShownOutsideText(path.string()));
@@ -82,6 +83,7 @@ void Calculator::Reinit1Click() {
         if (!StateDirectory.empty()) {
             std::error_code error;
             fs::remove(StateFilePath(StateDirectory), error);
+            HostRef.StateFileChanged();
         }
         // The start values, also when the old file could not be deleted.
         ReadState(IniFile(), DecimalSeparator, *this);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/host.h"
 
@@ -28,8 +29,15 @@ public:
     void HideApplication() override;
     void SetClipboardText(const std::string& text) override;
 
+    void StateFileChanged() override { StateFileChangedSinceAsked = true; }
+
     // The page's timer went off: everything due by now is carried out.
     void DeadlineReached();
+    // Whether the calculator wrote or removed its state file since the last call.
+    bool TakeStateFileChange() { return std::exchange(StateFileChangedSinceAsked, false); }
+
+private:
+    bool StateFileChangedSinceAsked = false;
 };
 
 }  // namespace oskel::web

@@ -60,34 +60,17 @@ StartVerdict WebSession::Start(const StoredState& stored) {
         fs::remove(StateFolder / StateFileName, error);
         verdict = StartVerdict::SetAside;
     }
-    TakeStateFile();
+    PageHost.TakeStateFileChange();  // the page holds what the start found
     return verdict;
 }
 
-void WebSession::TakeStateFile() {
-    LastStateStamp = StampOf(StateFolder / StateFileName);
-    LastStateText = ReadFile(StateFolder / StateFileName);
-}
-
-std::optional<WebSession::FileStamp> WebSession::StampOf(const fs::path& path) {
-    std::error_code error;
-    const auto time = fs::last_write_time(path, error);
-    if (error) return std::nullopt;
-    const auto size = fs::file_size(path, error);
-    if (error) return std::nullopt;
-    return FileStamp{time, size};
-}
-
 std::optional<StoredState> WebSession::WrittenState() {
-    // The stamp alone misses a write: the file system keeps whole seconds, and a state written
-    // twice in one second is often as long as before (Reg0=7, then Reg0=1). The text tells.
-    const std::optional<FileStamp> stamp = StampOf(StateFolder / StateFileName);
-    if (stamp == LastStateStamp && ReadFile(StateFolder / StateFileName) == LastStateText)
-        return std::nullopt;
-    TakeStateFile();
+    // The calculator tells its host when it writes or removes the file: a file stamp would
+    // miss a state written twice in one second at the same length (Reg0=7, then Reg0=1).
+    if (!PageHost.TakeStateFileChange()) return std::nullopt;
     // No file (Reinit removed it): an empty state, which the page stores as none.
     StoredState written;
-    written.State = LastStateText.value_or("");
+    written.State = ReadFile(StateFolder / StateFileName).value_or("");
     written.Tape = ReadFile(StateFolder / TapeFileName).value_or("");
     return written;
 }

@@ -53,20 +53,8 @@ public:
     static void RemoveFile(const std::filesystem::path& path);
 
 private:
-    struct FileStamp {
-        std::filesystem::file_time_type Time;
-        std::uintmax_t Size = 0;
-        bool operator==(const FileStamp&) const = default;
-    };
-    static std::optional<FileStamp> StampOf(const std::filesystem::path& path);
-    // Takes the state file's stamp and text as they are now as the last handed back.
-    void TakeStateFile();
-
     BrowserHost PageHost;
     std::unique_ptr<CalculatorFace> Calc;
-    // The state file as last handed back (or found at start); none while there is no file.
-    std::optional<FileStamp> LastStateStamp;
-    std::optional<std::string> LastStateText;
 };
 
 }  // namespace oskel::web
