@@ -43,7 +43,7 @@ export class Calculator {
     }
 
     // The core's zero-terminated text at pointer. The end is found by the typed array's own
-    // search: the face's description is tens of kilobytes, too long for a byte loop in script.
+    // search: a tape or a listing may be long, too long for a byte loop in script.
     text(pointer) {
         const heap = this.module.HEAPU8;
         const end = heap.indexOf(0, pointer);

@@ -1,3 +1,4 @@
+#include <charconv>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -23,16 +24,9 @@ bool StartsOwnSequence(int keycode) {
 // " " and the keycode's digits, added in one append: each string operation is a call into
 // the C++ library on WebAssembly, where it is not inlined.
 void AppendKeycode(std::string& sequence, int keycode) {
-    char text[16];
-    char* start = std::end(text);
-    unsigned magnitude = keycode < 0 ? 0U - static_cast<unsigned>(keycode) : static_cast<unsigned>(keycode);
-    do {
-        *--start = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (keycode < 0) *--start = '-';
-    *--start = ' ';
-    sequence.append(start, static_cast<std::size_t>(std::end(text) - start));
+    char text[16] = {' '};
+    const char* end = std::to_chars(text + 1, std::end(text), keycode).ptr;
+    sequence.append(text, static_cast<std::size_t>(end - text));
 }
 
 }  // namespace
